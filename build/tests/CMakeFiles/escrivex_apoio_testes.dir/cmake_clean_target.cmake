@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libescrivex_apoio_testes.a"
+)

@@ -1,0 +1,2 @@
+# Empty dependencies file for escrivex_apoio_testes.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,2 @@
+# Empty dependencies file for teste_cabecalho_c.
+# This may be replaced when dependencies are built.

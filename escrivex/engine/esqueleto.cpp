@@ -1,0 +1,232 @@
+// The skeleton that every record function runs: guard, normalisation, checks,
+// accounting, then the line or the rejection.
+#include "esqueleto.hpp"
+
+#include <algorithm>
+
+#include "geracao.hpp"
+#include "normalizacao.hpp"
+#include "saida.hpp"
+#include "texto.hpp"
+
+namespace escrivex {
+
+namespace {
+
+// The one call in progress: the library is called from one thread, one call at a time,
+// and reusing it keeps the buffers of earlier calls.
+Chamada &chamada_atual() {
+    static Chamada ch;
+    return ch;
+}
+
+void prepara(Chamada &ch, const Registro &r) {
+    ch.registro = &r;
+    ch.indice = IdxOfReg(r.codigo);
+    ch.brutos.fill({});
+    ch.normalizado.fill(false);
+    for (std::string &v : ch.valores) v.clear();
+    ch.linha.clear();
+}
+
+bool vale(const Condicao &c, const Chamada &ch) {
+    if (c.campo == 0) return true;
+    const std::string &v = ch.campo(c.campo);
+    return c.prefixo ? std::string_view(v).starts_with(c.valor) : v == c.valor;
+}
+
+bool falhou(const Verificacao &v, const Chamada &ch) {
+    switch (v.regra) {
+        case Regra::Falso:
+            return !v.validador(ch.campo(v.campo));
+        case Regra::FalsoComNumeros:
+            return !v.validador(ch.campo(v.campo)) && tem_numerico(ch.campo(v.campo));
+        case Regra::Unico:
+            return ch.entrada().Quantidade > 0;
+        case Regra::Gancho:
+            return false;
+    }
+    return false;
+}
+
+void verifica(Chamada &ch) {
+    for (const Verificacao &v : ch.registro->verificacoes) {
+        if (!vale(v.se, ch) || !vale(v.e, ch)) continue;
+        if (v.regra == Regra::Gancho) {
+            v.gancho(ch);
+            continue;
+        }
+        if (!falhou(v, ch)) continue;
+        std::string mensagem = v.mensagem;
+        if (v.campo != 0) mensagem += ch.campo(v.campo);
+        if (v.destino == Destino::Erros)
+            ch.erro(std::move(mensagem));
+        else
+            ch.observacao(std::move(mensagem));
+    }
+}
+
+void aplica_efeitos(const Chamada &ch) {
+    for (const Efeito &e : ch.registro->efeitos) {
+        if (!vale(e.se, ch) || !vale(e.e, ch)) continue;
+        for (const char *codigo : e.obrigatorios)
+            if (codigo) TabelaRegistros[IdxOfReg(codigo)].Obrigatorio = true;
+    }
+}
+
+void monta_linha_padrao(Chamada &ch) {
+    const Registro &r = *ch.registro;
+    ch.linha.append("|").append(r.codigo).append("|");
+    for (int k = 1; k <= ch.n_campos(); ++k) {
+        if (r.fixo && k == r.posicao_fixo) ch.linha.append(r.fixo).append("|");
+        ch.linha.append(ch.campo(k));
+    }
+}
+
+// A rejected call: trace and messages to erro.txt, one more in Erros.
+int32_t rejeita(Chamada &ch) {
+    Geracao &g = geracao();
+    monta_rastro(ch);
+    GravaErros(g.ListaErros);
+    ++ch.entrada().Erros;
+    return -1;
+}
+
+int32_t aplica(Chamada &ch) {
+    const Registro &r = *ch.registro;
+    Geracao &g = geracao();
+    if (r.valores) r.valores(ch);
+    if (r.normaliza) {
+        r.normaliza(ch);
+    } else {
+        for (int k = 1; k <= ch.n_campos(); ++k) ch.normaliza_campo(k);
+    }
+    if (r.ordem && Quebra_Sequencia(ch.indice + 1)) ch.observacao(std::string(kObservacaoSequencia));
+    verifica(ch);
+    if (!g.ListaObservacoes.empty()) ++ch.entrada().Observacoes;
+    if (!g.ListaErros.empty()) return rejeita(ch);
+
+    if (r.monta_linha)
+        r.monta_linha(ch);
+    else
+        monta_linha_padrao(ch);
+    // A line that did not reach the file was not written: the call is rejected.
+    if (!acrescenta_linha(ch.linha)) {
+        ch.erro(std::string(kMensagemFalhaEscrita) + g.ArquivoSPED);
+        return rejeita(ch);
+    }
+    aplica_efeitos(ch);
+    if (!g.ListaObservacoes.empty()) {
+        monta_rastro(ch);
+        Lista nenhum;
+        GravaErros(nenhum);
+    }
+    esvazia_listas();
+    ++ch.entrada().Quantidade;
+    return 0;
+}
+
+}  // namespace
+
+void Chamada::normaliza_campo(int k) {
+    const Campo &c = registro->campos[static_cast<std::size_t>(k - 1)];
+    std::string_view bruto = brutos[k];
+    std::size_t passados = 0;
+    int64_t tamanho = c.tamanho;
+    switch (c.tipo) {
+        case Tipo::C:
+            passados = formata_alfanumerico(bruto, tamanho, valores[k]);
+            break;
+        case Tipo::N:
+            passados = formata_numerico(bruto, tamanho, valores[k]);
+            break;
+        case Tipo::D:
+            if (!formata_data(bruto, auxiliares[k]))
+                observacao(rotulo_armazenado(*registro, k) +
+                           "\tData em formato não reconhecido, gravada vazia - Esperado: DD/MM/AAAA; Passado: " +
+                           escapa_controles(bruto));
+            brutos[k] = bruto = auxiliares[k];
+            tamanho = 8;
+            passados = formata_numerico(bruto, tamanho, valores[k]);
+            break;
+    }
+    normalizado[k] = true;
+    if (static_cast<int64_t>(passados) > tamanho)
+        observacao(rotulo_armazenado(*registro, k) +
+                   "\tQuantidade de caracteres maior que o permitido - Permitido: " + std::to_string(tamanho) +
+                   "; Passados: " + std::to_string(passados));
+}
+
+void Chamada::define_bruto(int k, std::string texto) {
+    auxiliares[k] = std::move(texto);
+    brutos[k] = auxiliares[k];
+}
+
+void Chamada::erro(std::string mensagem) { geracao().ListaErros.push_back(std::move(mensagem)); }
+void Chamada::observacao(std::string mensagem) { geracao().ListaObservacoes.push_back(std::move(mensagem)); }
+
+std::string rotulo_armazenado(const Registro &r, int k) {
+    const Campo &c = r.campos[static_cast<std::size_t>(k - 1)];
+    std::string rotulo = c.rotulo;
+    const std::size_t largura = static_cast<std::size_t>(c.largura > 0 ? c.largura : r.largura);
+    if (rotulo.size() < largura) rotulo.resize(largura, ' ');
+    return rotulo;
+}
+
+bool Quebra_Sequencia(int k) {
+    for (int i = std::max(k + 1, 0); i <= kUltimoRegistro; ++i)
+        if (TabelaRegistros[i].Quantidade != 0) return true;
+    return false;
+}
+
+std::string escapa_controles(std::string_view texto) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string saida;
+    saida.reserve(texto.size());
+    for (const char c : texto) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20) {
+            saida.push_back(c);
+            continue;
+        }
+        saida.append("\\x");
+        saida.push_back(hex[u >> 4]);
+        saida.push_back(hex[u & 0xF]);
+    }
+    return saida;
+}
+
+void monta_rastro(const Chamada &ch) {
+    Lista &rastro = geracao().ListaRastro;
+    rastro.clear();
+    if (ch.registro->cabecalho) rastro.emplace_back(ch.registro->cabecalho);
+    for (int k = 1; k <= ch.n_campos(); ++k) {
+        if (!ch.normalizado[k]) continue;
+        rastro.push_back("\t" + rotulo_armazenado(*ch.registro, k) + "\t" + escapa_controles(ch.brutos[k]) + " -> " +
+                         ch.campo(k));
+    }
+}
+
+int campo_de_leiaute(const Registro &r, int k) {
+    return (r.fixo && k >= r.posicao_fixo) ? k + 2 : k + 1;
+}
+
+int32_t executa(const Registro &registro, const EscrivexTexto *argumentos, int n) {
+    return protegido<int32_t>(-1, [&]() -> int32_t {
+        std::array<Argumento, kMaxCampos> guardas;
+        for (int i = 0; i < n && i < kMaxCampos; ++i) guardas[static_cast<std::size_t>(i)].toma(argumentos[i]);
+        if (!VerificaInicio()) return -1;
+        Chamada &ch = chamada_atual();
+        prepara(ch, registro);
+        for (int i = 0; i < n && i < kMaxCampos; ++i) ch.brutos[static_cast<std::size_t>(i + 1)] = guardas[static_cast<std::size_t>(i)].valor();
+        try {
+            return registro.executa ? registro.executa(ch) : aplica(ch);
+        } catch (...) {
+            // Out of memory on a huge text: the call did not happen.
+            esvazia_listas();
+            throw;
+        }
+    });
+}
+
+}  // namespace escrivex

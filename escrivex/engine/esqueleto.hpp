@@ -1,0 +1,55 @@
+// The record call in progress, as the skeleton and the entries' hooks see it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "catalogo.hpp"
+#include "registro.hpp"
+
+namespace escrivex {
+
+inline constexpr int kMaxCampos = 40;
+
+struct Chamada {
+    const Registro *registro = nullptr;
+    int indice = 0;  // its entry in TabelaRegistros
+    // Raw values of the fields as the normaliser receives them (after FormataData for
+    // D fields), and the normalised ones, each ending with "|".
+    std::array<std::string_view, kMaxCampos + 1> brutos{};
+    std::array<std::string, kMaxCampos + 1> valores{};
+    std::array<std::string, kMaxCampos + 1> auxiliares{};  // storage behind computed raw values
+    std::array<bool, kMaxCampos + 1> normalizado{};
+    std::string linha;
+
+    int n_campos() const { return static_cast<int>(registro->campos.size()); }
+    // The normalised field k (1-based).
+    const std::string &campo(int k) const { return valores[k]; }
+    EntradaRegistro &entrada() const { return TabelaRegistros[indice]; }
+
+    // Normalises field k by its kind, size and label, with its overflow observation.
+    void normaliza_campo(int k);
+    // Sets the raw value of field k to a text of the hook's own.
+    void define_bruto(int k, std::string texto);
+
+    void erro(std::string mensagem);
+    void observacao(std::string mensagem);
+};
+
+// The label of field k as stored: padded with blanks to its width.
+std::string rotulo_armazenado(const Registro &r, int k);
+
+// True when a record type after entry k (k+1 to 198) has written lines.
+bool Quebra_Sequencia(int k);
+
+inline constexpr std::string_view kObservacaoSequencia =
+    "\tQuebra de sequência conforme Lógica de Ordenação Inter-Registros.";
+
+// The trace of the call, built only when it is about to be written.
+void monta_rastro(const Chamada &ch);
+
+// Control characters as \xHH, so that one trace entry stays on one line of erro.txt.
+std::string escapa_controles(std::string_view texto);
+
+}  // namespace escrivex

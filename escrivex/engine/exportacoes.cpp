@@ -1,0 +1,46 @@
+// The exports of the generation itself, and the library's extensions.
+#include "escrivex.h"
+#include "geracao.hpp"
+#include "platform/plataforma.hpp"
+#include "saida.hpp"
+#include "texto.hpp"
+
+using namespace escrivex;
+
+extern "C" {
+
+ESCRIVEX_API EscrivexTexto ESCRIVEX_CALL Escrivex_NovoTexto(const char *bytes, int32_t tamanho) {
+    return protegido<EscrivexTexto>(nullptr, [&] { return novo_texto(bytes, tamanho); });
+}
+
+ESCRIVEX_API void ESCRIVEX_CALL Escrivex_LiberaTexto(EscrivexTexto texto) { libera_texto(texto); }
+
+ESCRIVEX_API void ESCRIVEX_CALL Escrivex_DefineCaixaMensagem(EscrivexCaixaMensagem funcao) {
+    plataforma::define_caixa_mensagem(funcao);
+}
+
+ESCRIVEX_API int32_t ESCRIVEX_CALL Inicia_SPED(EscrivexTexto saida, EscrivexTexto entrada) {
+    return protegido<int32_t>(-1, [&] {
+        const Argumento s(saida), e(entrada);
+        return escrivex::Inicia_SPED(s.valor(), e.valor());
+    });
+}
+
+ESCRIVEX_API void ESCRIVEX_CALL Finaliza_SPED(void) {
+    protegido<int>(0, [] {
+        escrivex::Finaliza_SPED();
+        return 0;
+    });
+}
+
+ESCRIVEX_API int32_t ESCRIVEX_CALL Info_Versao(void) { return 121; }
+
+ESCRIVEX_API void ESCRIVEX_CALL Trata_SPED(EscrivexTexto linha) {
+    protegido<int>(0, [&] {
+        const Argumento l(linha);
+        escrivex::Trata_SPED(l.valor());
+        return 0;
+    });
+}
+
+}  // extern "C"

@@ -1,0 +1,121 @@
+#include "geracao.hpp"
+
+#include "platform/plataforma.hpp"
+#include "registro.hpp"
+#include "saida.hpp"
+
+namespace escrivex {
+
+namespace pl = plataforma;
+
+Geracao &geracao() {
+    static Geracao g;
+    return g;
+}
+
+bool VerificaInicio() {
+    if (geracao().Iniciado) return true;
+    pl::mostra_mensagem(kMensagemSemGeracao);
+    return false;
+}
+
+void esvazia_listas() {
+    Geracao &g = geracao();
+    g.ListaErros.clear();
+    g.ListaRastro.clear();
+    g.ListaObservacoes.clear();
+}
+
+namespace {
+
+void libera_listas() {
+    Geracao &g = geracao();
+    Lista().swap(g.ListaErros);
+    Lista().swap(g.ListaRastro);
+    Lista().swap(g.ListaObservacoes);
+}
+
+void monta_caminhos(std::string_view saida, std::string_view entrada) {
+    Geracao &g = geracao();
+    g.ArquivoSPED = pl::junta(saida, "Tributal.txt");
+    g.ArquivoErro = pl::junta(saida, "erro.txt");
+    g.ArquivoLog = pl::junta(saida, "log.txt");
+    g.ArquivoCFOP = pl::junta(entrada, "cfop.res");
+    g.ArquivoMunicipio = pl::junta(entrada, "municipio.res");
+    g.ArquivoNCM = pl::junta(entrada, "ncm.res");
+    g.ArquivoPais = pl::junta(entrada, "pais.res");
+}
+
+// The first failed check of the directories and tables, as its message; empty when all pass.
+std::string primeira_falha(std::string_view saida, std::string_view entrada) {
+    const Geracao &g = geracao();
+    const std::string dir_saida = pl::junta(saida, "");
+    if (saida.empty() || !pl::diretorio_existe(dir_saida))
+        return "Erro. Diretório de saída informado inexistente. " + dir_saida;
+    const std::string dir_entrada = pl::junta(entrada, "");
+    if (entrada.empty() || !pl::diretorio_existe(dir_entrada))
+        return "Erro. Diretório de entrada informado inexistente. " + dir_entrada;
+    const std::pair<const std::string *, const char *> tabelas[] = {
+        {&g.ArquivoCFOP, "Erro. O arquivo de entrada CFOP.RES não foi encontrado em "},
+        {&g.ArquivoMunicipio, "Erro. O arquivo de entrada MUNICIPIO.RES não foi encontrado em "},
+        {&g.ArquivoNCM, "Erro. O arquivo de entrada NCM.RES não foi encontrado em "},
+        {&g.ArquivoPais, "Erro. O arquivo de entrada PAIS.RES não foi encontrado em "},
+    };
+    for (const auto &[caminho, mensagem] : tabelas)
+        if (!pl::arquivo_existe(*caminho)) return mensagem + *caminho;
+    return {};
+}
+
+// Removes the files of an earlier run, with a notice for each one that existed.
+// False, after its message box, when one of them stays.
+bool remove_anteriores() {
+    Geracao &g = geracao();
+    const std::pair<const std::string *, const char *> anteriores[] = {
+        {&g.ArquivoSPED, "\tO arquivo de SPED previamente existente foi substituído pelo novo arquivo gerado."},
+        {&g.ArquivoErro, "\tO arquivo de ERRO previamente existente foi substituído pelo novo arquivo gerado."},
+        {&g.ArquivoLog, "\tO arquivo de LOG previamente existente foi substituído pelo novo arquivo gerado."},
+    };
+    for (const auto &[caminho, aviso] : anteriores) {
+        if (!pl::arquivo_existe(*caminho)) continue;
+        if (!pl::remove_arquivo(*caminho)) {
+            pl::mostra_mensagem(std::string(kMensagemFalhaEscrita) + *caminho);
+            return false;
+        }
+        g.ListaObservacoes.emplace_back(aviso);
+    }
+    return true;
+}
+
+}  // namespace
+
+int Inicia_SPED(std::string_view saida, std::string_view entrada) {
+    Geracao &g = geracao();
+    if (g.Iniciado) return -1;
+    libera_listas();
+    monta_caminhos(saida, entrada);
+    // A start that fails leaves no generation open: nothing may be appended to the
+    // files of an earlier run, and the host may try again at once.
+    if (const std::string falha = primeira_falha(saida, entrada); !falha.empty()) {
+        pl::mostra_mensagem(falha);
+        return -1;
+    }
+    if (!remove_anteriores()) {
+        libera_listas();
+        return -1;
+    }
+    g.Iniciado = true;
+    if (!g.ListaObservacoes.empty()) GravaErros(g.ListaErros);
+    ConstroiTabelaRegistros();
+    return 0;
+}
+
+void Finaliza_SPED() {
+    Geracao &g = geracao();
+    if (g.Iniciado) {
+        EstatisticaRegistros();
+        libera_listas();
+    }
+    g.Iniciado = false;
+}
+
+}  // namespace escrivex

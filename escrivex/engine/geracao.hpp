@@ -1,0 +1,41 @@
+// The generation: the one bookkeeping file being written, its paths and the lists
+// that one record call fills.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace escrivex {
+
+using Lista = std::vector<std::string>;
+
+struct Geracao {
+    bool Iniciado = false;
+    Lista ListaErros;
+    Lista ListaRastro;
+    Lista ListaObservacoes;
+    std::string ArquivoSPED;
+    std::string ArquivoErro;
+    std::string ArquivoLog;
+    std::string ArquivoCFOP;
+    std::string ArquivoMunicipio;
+    std::string ArquivoNCM;
+    std::string ArquivoPais;
+};
+
+Geracao &geracao();
+
+// The guard of every record function: false, after its message box, outside a generation.
+bool VerificaInicio();
+
+inline constexpr std::string_view kMensagemSemGeracao =
+    "-0   Função Inicia_SPED não foi chamada antes de chamar uma função de registro";
+
+// 0 when the generation is open; -1 when one already was or a check failed.
+int Inicia_SPED(std::string_view saida, std::string_view entrada);
+void Finaliza_SPED();
+
+void esvazia_listas();
+
+}  // namespace escrivex

@@ -1,0 +1,123 @@
+#include "saida.hpp"
+
+#include <cmath>
+
+#include "platform/plataforma.hpp"
+#include "registro.hpp"
+
+namespace escrivex {
+
+namespace pl = plataforma;
+
+namespace {
+
+void linha(std::string &bloco, std::string_view texto) {
+    bloco.append(texto).append(kFimDeLinha);
+}
+
+void itens(std::string &bloco, const Lista &lista) {
+    for (const std::string &item : lista) {
+        bloco.append("\t  ").append(item).append(kFimDeLinha);
+    }
+}
+
+void grava(const std::string &caminho, std::string_view bytes) {
+    if (!pl::acrescenta(caminho, bytes)) pl::mostra_mensagem(std::string(kMensagemFalhaEscrita) + caminho);
+}
+
+// One block of erro.txt: an empty line, the trace, then the errors and observations.
+void grava_bloco(const Lista &erros) {
+    const Geracao &g = geracao();
+    std::string bloco;
+    linha(bloco, "");
+    for (const std::string &r : g.ListaRastro) linha(bloco, r);
+    if (!erros.empty()) {
+        linha(bloco, "");
+        linha(bloco, "\tErro(s) do Registro:");
+        itens(bloco, erros);
+    }
+    if (!g.ListaObservacoes.empty()) {
+        linha(bloco, "");
+        linha(bloco, "\tObservação do Registro:");
+        itens(bloco, g.ListaObservacoes);
+    }
+    grava(g.ArquivoErro, bloco);
+}
+
+std::string inteiro(long long n) { return std::to_string(n); }
+
+}  // namespace
+
+bool acrescenta_linha(std::string_view texto) {
+    const Geracao &g = geracao();
+    std::string bytes;
+    bytes.reserve(texto.size() + kFimDeLinha.size());
+    bytes.append(texto).append(kFimDeLinha);
+    if (pl::acrescenta(g.ArquivoSPED, bytes)) return true;
+    pl::mostra_mensagem(std::string(kMensagemFalhaEscrita) + g.ArquivoSPED);
+    return false;
+}
+
+void Trata_SPED(std::string_view texto) {
+    if (!VerificaInicio()) return;
+    acrescenta_linha(texto);
+    if (!geracao().ListaObservacoes.empty()) grava_bloco({});
+    esvazia_listas();
+}
+
+void GravaErros(Lista &erros) {
+    if (!VerificaInicio()) return;
+    if (!erros.empty() || !geracao().ListaObservacoes.empty()) grava_bloco(erros);
+    erros.clear();
+    esvazia_listas();
+}
+
+std::string formata_percentual(double valor, char separador_decimal) {
+    // Half away from zero on the decimal value, as the mask rounds; the small margin
+    // keeps a value such as 1.005, stored a hair below, on the side it is written.
+    const long long centesimos = static_cast<long long>(std::floor(std::fabs(valor) * 100.0 + 0.5 + 1e-9));
+    const std::string inteiros = std::to_string(centesimos / 100);
+    const char milhar = separador_decimal == ',' ? '.' : ',';
+    std::string texto = valor < 0 && centesimos > 0 ? "-" : "";
+    for (std::size_t i = 0; i < inteiros.size(); ++i) {
+        if (i > 0 && (inteiros.size() - i) % 3 == 0) texto.push_back(milhar);
+        texto.push_back(inteiros[i]);
+    }
+    const int resto = static_cast<int>(centesimos % 100);
+    texto.push_back(separador_decimal);
+    texto.push_back(static_cast<char>('0' + resto / 10));
+    texto.push_back(static_cast<char>('0' + resto % 10));
+    return texto;
+}
+
+void EstatisticaRegistros() {
+    if (!VerificaInicio()) return;
+    const char sep = pl::separador_decimal();
+    const std::string regra(53, '-');
+    std::string log;
+    linha(log, "Estastísticas dos Registros:");
+    linha(log, "");
+    linha(log, "REGISTROS\tOK\tOBS\tERROS\t%ERRO\tTOTAL");
+    linha(log, regra);
+    long long quantidade = 0, observacoes = 0, erros = 0;
+    for (const EntradaRegistro &e : TabelaRegistros) {
+        quantidade += e.Quantidade;
+        observacoes += e.Observacoes;
+        erros += e.Erros;
+        if (e.Quantidade <= 0 && e.Erros <= 0 && e.Observacoes <= 0) continue;
+        const long long total = static_cast<long long>(e.Quantidade) + e.Erros;
+        const double pct = total != 0 ? e.Erros * 100.0 / static_cast<double>(total) : 0.0;
+        linha(log, "Registro " + e.Nome + "\t" + inteiro(e.Quantidade) + "\t" + inteiro(e.Observacoes) +
+                       "\t" + inteiro(e.Erros) + "\t" + formata_percentual(pct, sep) + "%\t" + inteiro(total));
+    }
+    linha(log, regra);
+    const long long total = quantidade + erros;
+    double pct = total != 0 ? static_cast<double>(erros) * 100.0 / static_cast<double>(total) : 0.0;
+    pct = std::floor(pct * 10000.0 + 0.5) / 10000.0;
+    linha(log, "Total\t\t" + inteiro(quantidade) + "\t" + inteiro(observacoes) + "\t" + inteiro(erros) + "\t" +
+                   formata_percentual(pct, sep) + "%\t" + inteiro(total));
+    grava(geracao().ArquivoLog, log);
+    esvazia_listas();
+}
+
+}  // namespace escrivex

@@ -1,0 +1,31 @@
+// The three files of a generation: the bookkeeping file, erro.txt and log.txt.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "geracao.hpp"
+
+namespace escrivex {
+
+inline constexpr std::string_view kMensagemFalhaEscrita = "Erro ao tentar escrever no arquivo ";
+inline constexpr std::string_view kFimDeLinha = "\r\n";
+
+// Appends one line to the bookkeeping file; false, after its message box, when it
+// could not be written.
+bool acrescenta_linha(std::string_view linha);
+
+// The line of a record call (or of the host): appends it, writes the pending trace and
+// observations to erro.txt when there are observations, and closes the call.
+void Trata_SPED(std::string_view linha);
+
+// Writes a rejected call (trace, errors, observations) to erro.txt and closes the call.
+void GravaErros(Lista &erros);
+
+// The statistics of TabelaRegistros, written to log.txt.
+void EstatisticaRegistros();
+
+// "###,##0.00" with the given decimal separator.
+std::string formata_percentual(double valor, char separador_decimal);
+
+}  // namespace escrivex

@@ -1,0 +1,57 @@
+// The record exports: one thin wrapper per entry of the lists of escrivex_registros.h,
+// each handing its arguments to the skeleton with its catalogue entry.
+#include "catalogo_registros.hpp"
+#include "engine/catalogo.hpp"
+#include "escrivex.h"
+
+#define ESCRIVEX_ARGS_0
+#define ESCRIVEX_ARGS_1 p1
+#define ESCRIVEX_ARGS_2 ESCRIVEX_ARGS_1, p2
+#define ESCRIVEX_ARGS_3 ESCRIVEX_ARGS_2, p3
+#define ESCRIVEX_ARGS_4 ESCRIVEX_ARGS_3, p4
+#define ESCRIVEX_ARGS_5 ESCRIVEX_ARGS_4, p5
+#define ESCRIVEX_ARGS_6 ESCRIVEX_ARGS_5, p6
+#define ESCRIVEX_ARGS_7 ESCRIVEX_ARGS_6, p7
+#define ESCRIVEX_ARGS_8 ESCRIVEX_ARGS_7, p8
+#define ESCRIVEX_ARGS_9 ESCRIVEX_ARGS_8, p9
+#define ESCRIVEX_ARGS_10 ESCRIVEX_ARGS_9, p10
+#define ESCRIVEX_ARGS_11 ESCRIVEX_ARGS_10, p11
+#define ESCRIVEX_ARGS_12 ESCRIVEX_ARGS_11, p12
+#define ESCRIVEX_ARGS_13 ESCRIVEX_ARGS_12, p13
+#define ESCRIVEX_ARGS_14 ESCRIVEX_ARGS_13, p14
+#define ESCRIVEX_ARGS_15 ESCRIVEX_ARGS_14, p15
+#define ESCRIVEX_ARGS_16 ESCRIVEX_ARGS_15, p16
+#define ESCRIVEX_ARGS_17 ESCRIVEX_ARGS_16, p17
+#define ESCRIVEX_ARGS_18 ESCRIVEX_ARGS_17, p18
+#define ESCRIVEX_ARGS_19 ESCRIVEX_ARGS_18, p19
+#define ESCRIVEX_ARGS_20 ESCRIVEX_ARGS_19, p20
+#define ESCRIVEX_ARGS_21 ESCRIVEX_ARGS_20, p21
+#define ESCRIVEX_ARGS_22 ESCRIVEX_ARGS_21, p22
+#define ESCRIVEX_ARGS_23 ESCRIVEX_ARGS_22, p23
+#define ESCRIVEX_ARGS_24 ESCRIVEX_ARGS_23, p24
+#define ESCRIVEX_ARGS_25 ESCRIVEX_ARGS_24, p25
+#define ESCRIVEX_ARGS_26 ESCRIVEX_ARGS_25, p26
+#define ESCRIVEX_ARGS_27 ESCRIVEX_ARGS_26, p27
+#define ESCRIVEX_ARGS_28 ESCRIVEX_ARGS_27, p28
+#define ESCRIVEX_ARGS_29 ESCRIVEX_ARGS_28, p29
+#define ESCRIVEX_ARGS_30 ESCRIVEX_ARGS_29, p30
+#define ESCRIVEX_ARGS_31 ESCRIVEX_ARGS_30, p31
+#define ESCRIVEX_ARGS_32 ESCRIVEX_ARGS_31, p32
+#define ESCRIVEX_ARGS_33 ESCRIVEX_ARGS_32, p33
+#define ESCRIVEX_ARGS_34 ESCRIVEX_ARGS_33, p34
+#define ESCRIVEX_ARGS_35 ESCRIVEX_ARGS_34, p35
+#define ESCRIVEX_ARGS_36 ESCRIVEX_ARGS_35, p36
+#define ESCRIVEX_ARGS_37 ESCRIVEX_ARGS_36, p37
+#define ESCRIVEX_ARGS_38 ESCRIVEX_ARGS_37, p38
+#define ESCRIVEX_ARGS_39 ESCRIVEX_ARGS_38, p39
+#define ESCRIVEX_ARGS_40 ESCRIVEX_ARGS_39, p40
+
+#define ESCRIVEX_EXPORTA_REGISTRO(codigo, n)                                                      \
+    ESCRIVEX_API int32_t ESCRIVEX_CALL Registro##codigo(ESCRIVEX_PARAMS_##n) {                    \
+        const EscrivexTexto argumentos[n + 1] = {ESCRIVEX_ARGS_##n};                              \
+        return escrivex::executa(escrivex::catalogo::R##codigo, argumentos, n);                   \
+    }
+
+extern "C" {
+ESCRIVEX_REGISTROS(ESCRIVEX_EXPORTA_REGISTRO)
+}

@@ -1,0 +1,1 @@
+#include "apoio/apoio.hpp"
