@@ -7,7 +7,9 @@
 #define ESCRIVEX_REGISTROS_H
 
 #define ESCRIVEX_REGISTROS_BLOCO0(X)
-#define ESCRIVEX_REGISTROS_BLOCOC(X)
+#define ESCRIVEX_REGISTROS_BLOCOC(X)                                                              \
+    X(C010, 2) X(C100, 28) X(C110, 2) X(C111, 2) X(C120, 5) X(C170, 36) X(C175, 17) X(C180, 7)    \
+    X(C181, 10) X(C185, 10) X(C188, 2) X(C190, 6) X(C191, 11) X(C195, 11) X(C198, 2) X(C199, 5)
 #define ESCRIVEX_REGISTROS_BLOCO9(X)
 
 #define ESCRIVEX_REGISTROS(X)                                                                     \
