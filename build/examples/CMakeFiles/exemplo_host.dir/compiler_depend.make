@@ -1,2 +1,0 @@
-# Empty compiler generated dependencies file for exemplo_host.
-# This may be replaced when dependencies are built.

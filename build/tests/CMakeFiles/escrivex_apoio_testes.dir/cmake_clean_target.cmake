@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libescrivex_apoio_testes.a"
-)

@@ -1,2 +1,0 @@
-# Empty compiler generated dependencies file for escrivex_apoio_testes.
-# This may be replaced when dependencies are built.

@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build/tests/teste_motor[1]_tests.cmake")
-  include("/work/main/build/tests/teste_motor[1]_tests.cmake")
-else()
-  add_test(teste_motor_NOT_BUILT teste_motor_NOT_BUILT)
-endif()
