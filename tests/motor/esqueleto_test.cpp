@@ -1,1 +1,173 @@
+// The skeleton, driven by catalogue entries made here.
+#include <cstring>
+#include <filesystem>
+
 #include "apoio/apoio.hpp"
+#include "engine/esqueleto.hpp"
+#include "engine/geracao.hpp"
+#include "engine/registro.hpp"
+
+namespace escrivex::teste {
+namespace {
+
+namespace fs = std::filesystem;
+using enum Tipo;
+
+bool e_abc(std::string_view v) { return v == "abc|"; }
+bool nunca(std::string_view) { return false; }
+
+constexpr Campo kCampos[] = {
+    {"Texto", C, 10},
+    {"Número", N, 2},
+    {"Data", D, 8, 6},
+};
+constexpr Verificacao kVerificacoes[] = {
+    falso(e_abc, 1, "-1   Texto Inválido : "),
+    falso_com_numeros(nunca, 2, "-2   Número Inválido : "),
+    quando({2, "9", true}, falso(nunca, 0, "-3   Número começa com 9")),
+};
+constexpr Efeito kEfeitos[] = {{.se = {1, "abc|"}, .obrigatorios = {"C170", "M211"}}};
+// Counted as 0400, whose position lets the order check be seen.
+constexpr Registro kTeste{.codigo = "0400", .exportacao = "0400", .cabecalho = " REGISTRO TESTE", .largura = 8,
+                          .campos = kCampos, .verificacoes = kVerificacoes, .efeitos = kEfeitos};
+
+constexpr Verificacao kUnico[] = {unico("-1   Só um"), falso(e_abc, 1, "-2   Texto Inválido : ")};
+constexpr Registro kUnicoTeste{.codigo = "0100", .exportacao = "0100", .cabecalho = "REGISTRO UNICO", .largura = 5,
+                               .campos = std::span(kCampos, 1), .verificacoes = kUnico};
+
+constexpr Registro kOrdem{.codigo = "0035", .exportacao = "0035", .cabecalho = " REGISTRO ORDEM", .largura = 5,
+                          .campos = std::span(kCampos, 1), .ordem = true};
+
+constexpr Registro kFixo{.codigo = "C190", .exportacao = "C190", .cabecalho = "REGISTRO FIXO", .largura = 5,
+                         .campos = std::span(kCampos, 2), .fixo = "55", .posicao_fixo = 1};
+
+using Esqueleto = ComGeracao;
+
+const EntradaRegistro &entrada(std::string_view codigo) { return TabelaRegistros[IdxOfReg(codigo)]; }
+
+TEST(EsqueletoSemGeracao, recusa_com_a_mensagem_da_guarda) {
+    Caixas caixas;
+    const Texto t("abc");
+    const EscrivexTexto argumentos[] = {t, t, t};
+    EXPECT_EQ(executa(kTeste, argumentos, 3), -1);
+    EXPECT_EQ(Caixas::textos(), std::vector<std::string>{std::string(kMensagemSemGeracao)});
+}
+
+TEST_F(Esqueleto, linha_aceita_sem_observacao_nao_toca_erro_txt) {
+    EXPECT_EQ(chama(kTeste, {"  ab|c!", "12", "01/07/2012"}), 0);
+    EXPECT_EQ(tributal(), crlf({"|0400|abc|12|01072012|"}));
+    EXPECT_FALSE(existe(saida / "erro.txt"));
+    EXPECT_EQ(entrada("0400").Quantidade, 1);
+    EXPECT_EQ(entrada("0400").Observacoes, 0);
+    EXPECT_TRUE(entrada("C170").Obrigatorio);
+    EXPECT_TRUE(entrada("M211").Obrigatorio);
+}
+
+TEST_F(Esqueleto, so_observacao_grava_a_linha_e_o_rastro) {
+    const std::string longo(300, 'a');
+    EXPECT_EQ(chama(kTeste, {"abc", "123", ""}), 0);
+    EXPECT_EQ(tributal(), crlf({"|0400|abc|12||"}));
+    EXPECT_EQ(erro(), crlf({"", " REGISTRO TESTE", "\tTexto   \tabc -> abc|", "\tNúmero  \t123 -> 12|",
+                            "\tData  \t -> |", "", "\tObservação do Registro:",
+                            "\t  Número  \tQuantidade de caracteres maior que o permitido - Permitido: 2; Passados: 3"}));
+    EXPECT_EQ(entrada("0400").Quantidade, 1);
+    EXPECT_EQ(entrada("0400").Observacoes, 1);
+}
+
+TEST_F(Esqueleto, erro_e_observacao_rejeitam_com_rastro_completo) {
+    EXPECT_EQ(chama(kTeste, {"x\r\ny", "9876", "31/02/2012"}), -1);
+    EXPECT_FALSE(existe(saida / "Tributal.txt"));
+    EXPECT_EQ(erro(),
+              crlf({"", " REGISTRO TESTE", "\tTexto   \tx\\x0D\\x0Ay -> xy|", "\tNúmero  \t9876 -> 98|",
+                    "\tData  \t -> |", "", "\tErro(s) do Registro:", "\t  -1   Texto Inválido : xy|",
+                    "\t  -2   Número Inválido : 98|", "\t  -3   Número começa com 9", "",
+                    "\tObservação do Registro:",
+                    "\t  Número  \tQuantidade de caracteres maior que o permitido - Permitido: 2; Passados: 4",
+                    "\t  Data  \tData em formato não reconhecido, gravada vazia - Esperado: DD/MM/AAAA; Passado: "
+                    "31/02/2012"}));
+    EXPECT_EQ(entrada("0400").Quantidade, 0);
+    EXPECT_EQ(entrada("0400").Erros, 1);
+    EXPECT_EQ(entrada("0400").Observacoes, 1);
+    EXPECT_FALSE(entrada("C170").Obrigatorio);
+}
+
+TEST_F(Esqueleto, campo_longo_e_cortado_no_tamanho) {
+    constexpr Campo longo[] = {{"Longo", C, 255}};
+    const Registro r{.codigo = "0450", .exportacao = "0450", .cabecalho = "R", .largura = 5, .campos = longo};
+    const std::string megabyte(1 << 20, 'x');
+    EXPECT_EQ(chama(r, {std::string(300, 'a')}), 0);
+    EXPECT_EQ(chama(r, {megabyte}), 0);
+    EXPECT_EQ(tributal(), crlf({"|0450|" + std::string(255, 'a') + "|", "|0450|" + std::string(255, 'x') + "|"}));
+    EXPECT_NE(erro().find("Permitido: 255; Passados: 300\r\n"), std::string::npos);
+    EXPECT_NE(erro().find("Permitido: 255; Passados: 1048576\r\n"), std::string::npos);
+}
+
+TEST_F(Esqueleto, unica_ocorrencia_conta_so_linhas_escritas) {
+    EXPECT_EQ(chama(kUnicoTeste, {"x"}), -1);
+    EXPECT_EQ(chama(kUnicoTeste, {"abc"}), 0);
+    EXPECT_EQ(chama(kUnicoTeste, {"abc"}), -1);
+    EXPECT_EQ(tributal(), crlf({"|0100|abc|"}));
+    EXPECT_NE(erro().find("\t  -1   Só um\r\n"), std::string::npos);
+    EXPECT_EQ(entrada("0100").Erros, 2);
+}
+
+TEST_F(Esqueleto, quebra_de_sequencia_pula_o_registro_seguinte) {
+    // 0100 comes right after 0035: not examined. 0110 is two places after: it is.
+    const Registro r0100{.codigo = "0100", .exportacao = "0100", .cabecalho = "R", .largura = 1,
+                         .campos = std::span(kCampos, 1)};
+    const Registro r0110{.codigo = "0110", .exportacao = "0110", .cabecalho = "R", .largura = 1,
+                         .campos = std::span(kCampos, 1)};
+    ASSERT_EQ(chama(r0100, {"a"}), 0);
+    EXPECT_EQ(chama(kOrdem, {"b"}), 0);
+    EXPECT_FALSE(existe(saida / "erro.txt"));
+    ASSERT_EQ(chama(r0110, {"c"}), 0);
+    EXPECT_EQ(chama(kOrdem, {"d"}), 0);
+    EXPECT_EQ(erro(), crlf({"", " REGISTRO ORDEM", "\tTexto\td -> d|", "", "\tObservação do Registro:",
+                            "\t  \tQuebra de sequência conforme Lógica de Ordenação Inter-Registros."}));
+    EXPECT_TRUE(Quebra_Sequencia(IdxOfReg("0035") + 1));
+    EXPECT_FALSE(Quebra_Sequencia(IdxOfReg("0110") + 1));
+    EXPECT_FALSE(Quebra_Sequencia(kUltimoRegistro));
+}
+
+TEST_F(Esqueleto, texto_fixo_antes_do_campo) {
+    EXPECT_EQ(chama(kFixo, {"a", "1"}), 0);
+    EXPECT_EQ(tributal(), crlf({"|C190|55|a|1|"}));
+    EXPECT_EQ(campo_de_leiaute(kFixo, 1), 3);
+    EXPECT_EQ(campo_de_leiaute(kTeste, 1), 2);
+}
+
+TEST_F(Esqueleto, linha_que_nao_chega_ao_arquivo_e_rejeitada) {
+    fs::create_directory(saida / "Tributal.txt");
+    EXPECT_EQ(chama(kTeste, {"abc", "1", ""}), -1);
+    const std::string falha = "Erro ao tentar escrever no arquivo " + (saida / "Tributal.txt");
+    EXPECT_EQ(Caixas::textos(), std::vector<std::string>{falha});
+    EXPECT_EQ(entrada("0400").Quantidade, 0);
+    EXPECT_EQ(entrada("0400").Erros, 1);
+    EXPECT_FALSE(entrada("C170").Obrigatorio);
+    EXPECT_EQ(erro(), crlf({"", " REGISTRO TESTE", "\tTexto   \tabc -> abc|", "\tNúmero  \t1 -> 1|",
+                            "\tData  \t -> |", "", "\tErro(s) do Registro:", "\t  " + falha}));
+}
+
+TEST_F(Esqueleto, pasta_de_saida_removida_e_percebida) {
+    fs::remove_all(saida.caminho());
+    EXPECT_EQ(chama(kTeste, {"abc", "1", ""}), -1);
+    ASSERT_EQ(Caixas::textos().size(), 2u);
+    EXPECT_EQ(Caixas::textos()[0], "Erro ao tentar escrever no arquivo " + (saida / "Tributal.txt"));
+    EXPECT_EQ(Caixas::textos()[1], "Erro ao tentar escrever no arquivo " + (saida / "erro.txt"));
+    fs::create_directory(saida.caminho());
+}
+
+TEST_F(Esqueleto, contagem_de_referencias_dos_argumentos) {
+    // A text with count 1 goes back to 1; a constant is never written to.
+    const Texto comum("abc");
+    ESCRIVEX_TEXTO_CONSTANTE(constante, "12");
+    const EscrivexTexto argumentos[] = {comum, constante, nullptr};
+    EXPECT_EQ(executa(kTeste, argumentos, 3), 0);
+    int32_t referencias;
+    std::memcpy(&referencias, static_cast<const char *>(comum) - 8, 4);
+    EXPECT_EQ(referencias, 1);
+    EXPECT_EQ(tributal(), crlf({"|0400|abc|12||"}));
+}
+
+}  // namespace
+}  // namespace escrivex::teste
