@@ -1,3 +1,4 @@
+cmake_policy(SET CMP0057 NEW)
 # Lists the dynamic symbols of the library and compares them with the names that
 # escrivex.h declares: every declared export is there, and nothing else is.
 execute_process(COMMAND nm -D --defined-only ${BIBLIOTECA} OUTPUT_VARIABLE saida RESULT_VARIABLE rc)

@@ -15,6 +15,7 @@ using enum Tipo;
 
 bool e_abc(std::string_view v) { return v == "abc|"; }
 bool nunca(std::string_view) { return false; }
+bool sem_oito(std::string_view v) { return v.find('8') == std::string_view::npos; }
 
 constexpr Campo kCampos[] = {
     {"Texto", C, 10},
@@ -23,7 +24,7 @@ constexpr Campo kCampos[] = {
 };
 constexpr Verificacao kVerificacoes[] = {
     falso(e_abc, 1, "-1   Texto Inválido : "),
-    falso_com_numeros(nunca, 2, "-2   Número Inválido : "),
+    falso_com_numeros(sem_oito, 2, "-2   Número Inválido : "),
     quando({2, "9", true}, falso(nunca, 0, "-3   Número começa com 9")),
 };
 constexpr Efeito kEfeitos[] = {{.se = {1, "abc|"}, .obrigatorios = {"C170", "M211"}}};
@@ -43,7 +44,7 @@ constexpr Registro kFixo{.codigo = "C190", .exportacao = "C190", .cabecalho = "R
 
 using Esqueleto = ComGeracao;
 
-const EntradaRegistro &entrada(std::string_view codigo) { return TabelaRegistros[IdxOfReg(codigo)]; }
+const EntradaRegistro &registro_de(std::string_view codigo) { return TabelaRegistros[IdxOfReg(codigo)]; }
 
 TEST(EsqueletoSemGeracao, recusa_com_a_mensagem_da_guarda) {
     Caixas caixas;
@@ -57,10 +58,10 @@ TEST_F(Esqueleto, linha_aceita_sem_observacao_nao_toca_erro_txt) {
     EXPECT_EQ(chama(kTeste, {"  ab|c!", "12", "01/07/2012"}), 0);
     EXPECT_EQ(tributal(), crlf({"|0400|abc|12|01072012|"}));
     EXPECT_FALSE(existe(saida / "erro.txt"));
-    EXPECT_EQ(entrada("0400").Quantidade, 1);
-    EXPECT_EQ(entrada("0400").Observacoes, 0);
-    EXPECT_TRUE(entrada("C170").Obrigatorio);
-    EXPECT_TRUE(entrada("M211").Obrigatorio);
+    EXPECT_EQ(registro_de("0400").Quantidade, 1);
+    EXPECT_EQ(registro_de("0400").Observacoes, 0);
+    EXPECT_TRUE(registro_de("C170").Obrigatorio);
+    EXPECT_TRUE(registro_de("M211").Obrigatorio);
 }
 
 TEST_F(Esqueleto, so_observacao_grava_a_linha_e_o_rastro) {
@@ -70,8 +71,8 @@ TEST_F(Esqueleto, so_observacao_grava_a_linha_e_o_rastro) {
     EXPECT_EQ(erro(), crlf({"", " REGISTRO TESTE", "\tTexto   \tabc -> abc|", "\tNúmero  \t123 -> 12|",
                             "\tData  \t -> |", "", "\tObservação do Registro:",
                             "\t  Número  \tQuantidade de caracteres maior que o permitido - Permitido: 2; Passados: 3"}));
-    EXPECT_EQ(entrada("0400").Quantidade, 1);
-    EXPECT_EQ(entrada("0400").Observacoes, 1);
+    EXPECT_EQ(registro_de("0400").Quantidade, 1);
+    EXPECT_EQ(registro_de("0400").Observacoes, 1);
 }
 
 TEST_F(Esqueleto, erro_e_observacao_rejeitam_com_rastro_completo) {
@@ -85,10 +86,10 @@ TEST_F(Esqueleto, erro_e_observacao_rejeitam_com_rastro_completo) {
                     "\t  Número  \tQuantidade de caracteres maior que o permitido - Permitido: 2; Passados: 4",
                     "\t  Data  \tData em formato não reconhecido, gravada vazia - Esperado: DD/MM/AAAA; Passado: "
                     "31/02/2012"}));
-    EXPECT_EQ(entrada("0400").Quantidade, 0);
-    EXPECT_EQ(entrada("0400").Erros, 1);
-    EXPECT_EQ(entrada("0400").Observacoes, 1);
-    EXPECT_FALSE(entrada("C170").Obrigatorio);
+    EXPECT_EQ(registro_de("0400").Quantidade, 0);
+    EXPECT_EQ(registro_de("0400").Erros, 1);
+    EXPECT_EQ(registro_de("0400").Observacoes, 1);
+    EXPECT_FALSE(registro_de("C170").Obrigatorio);
 }
 
 TEST_F(Esqueleto, campo_longo_e_cortado_no_tamanho) {
@@ -108,7 +109,7 @@ TEST_F(Esqueleto, unica_ocorrencia_conta_so_linhas_escritas) {
     EXPECT_EQ(chama(kUnicoTeste, {"abc"}), -1);
     EXPECT_EQ(tributal(), crlf({"|0100|abc|"}));
     EXPECT_NE(erro().find("\t  -1   Só um\r\n"), std::string::npos);
-    EXPECT_EQ(entrada("0100").Erros, 2);
+    EXPECT_EQ(registro_de("0100").Erros, 2);
 }
 
 TEST_F(Esqueleto, quebra_de_sequencia_pula_o_registro_seguinte) {
@@ -141,9 +142,9 @@ TEST_F(Esqueleto, linha_que_nao_chega_ao_arquivo_e_rejeitada) {
     EXPECT_EQ(chama(kTeste, {"abc", "1", ""}), -1);
     const std::string falha = "Erro ao tentar escrever no arquivo " + (saida / "Tributal.txt");
     EXPECT_EQ(Caixas::textos(), std::vector<std::string>{falha});
-    EXPECT_EQ(entrada("0400").Quantidade, 0);
-    EXPECT_EQ(entrada("0400").Erros, 1);
-    EXPECT_FALSE(entrada("C170").Obrigatorio);
+    EXPECT_EQ(registro_de("0400").Quantidade, 0);
+    EXPECT_EQ(registro_de("0400").Erros, 1);
+    EXPECT_FALSE(registro_de("C170").Obrigatorio);
     EXPECT_EQ(erro(), crlf({"", " REGISTRO TESTE", "\tTexto   \tabc -> abc|", "\tNúmero  \t1 -> 1|",
                             "\tData  \t -> |", "", "\tErro(s) do Registro:", "\t  " + falha}));
 }

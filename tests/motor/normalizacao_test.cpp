@@ -34,7 +34,7 @@ TEST(FormataAlfanumerico, filtra_apara_e_corta) {
 TEST(FormataNumerico, mantem_digitos_e_virgula) {
     const Caso casos[] = {
         {"1.234,56", 255, "1234,56|", 7}, {"-12", 255, "12|", 2},   {"12.50", 255, "1250|", 4},
-        {"   ", 255, "|", 0},             {"123", 2, "12|", 3},     {"+1 2\x00" "3", 255, "123|", 3},
+        {"   ", 255, "|", 0},             {"123", 2, "12|", 3},     {std::string_view("+1 2\0" "3", 6), 255, "123|", 3},
     };
     std::string saida;
     for (const Caso &c : casos) {
@@ -45,7 +45,7 @@ TEST(FormataNumerico, mantem_digitos_e_virgula) {
 
 TEST(Filtros, examinam_cada_caractere) {
     EXPECT_EQ(FiltraNumerico("a1,b2|"), "1,2");
-    EXPECT_EQ(FiltraAlfanumerico(std::string_view("a!|\0\x1F\x7F b", 7)), "a\x7F b");
+    EXPECT_EQ(FiltraAlfanumerico(std::string_view("a!|\0\x1F\x7F b", 8)), "a\x7F b");
     EXPECT_TRUE(tem_numerico("x,"));
     EXPECT_FALSE(tem_numerico("ABC|"));
 }
