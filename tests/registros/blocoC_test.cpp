@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -235,6 +236,9 @@ struct CasoEfeito {
     Valores valores;
     std::vector<std::string_view> obrigatorios;  // the flags the call raises, no other
 };
+
+// Test names show the case, not its bytes.
+void PrintTo(const CasoEfeito &c, std::ostream *os) { *os << c.nome; }
 
 class EfeitosBlocoC : public BlocoC, public ::testing::WithParamInterface<CasoEfeito> {};
 
