@@ -128,14 +128,15 @@ constexpr Verificacao k0110Verificacoes[] = {
 };
 // Non-cumulative incidence with proportional apportionment: the gross revenues of 0111.
 constexpr Efeito k0110Efeitos[] = {{.se = {2, "2|"}, .e = {1, "1|"}, .obrigatorios = {"0111"}}};
-// Without field 4 there is no -5 check.
-constexpr std::size_t kSemCampo05 = 3;
+// Without field 4 (the layout's fifth) the export has three fields and the checks -1 to -4.
+constexpr std::size_t kCamposSemCampo05 = 3, kVerificacoesSemCampo05 = 4;
 }  // namespace
 constexpr Registro R0110{.codigo = "0110", .exportacao = "0110", .cabecalho = "REGISTRO 0110", .largura = 109,
                          .campos = k0110, .verificacoes = k0110Verificacoes, .efeitos = k0110Efeitos};
 constexpr Registro R0110_SEM_CAMPO05{.codigo = "0110", .exportacao = "0110_SEM_CAMPO05", .cabecalho = "REGISTRO 0110",
-                                     .largura = 109, .campos = std::span(k0110).first(kSemCampo05),
-                                     .verificacoes = std::span(k0110Verificacoes).first(4), .efeitos = k0110Efeitos};
+                                     .largura = 109, .campos = std::span(k0110).first(kCamposSemCampo05),
+                                     .verificacoes = std::span(k0110Verificacoes).first(kVerificacoesSemCampo05),
+                                     .efeitos = k0110Efeitos};
 
 // The gross revenues that apportion the common credits.
 namespace {
