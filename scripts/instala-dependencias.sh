@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what building and testing Escrivex needs on Debian: the compiler and CMake,
+# GoogleTest, Google Benchmark, CLI11, nlohmann-json, Qt 6 Widgets for the demo window,
+# and the locales that the tests of number settings use.
+set -euo pipefail
+
+pacotes=(build-essential cmake pkg-config git python3 libgtest-dev libgmock-dev libbenchmark-dev
+         libcli11-dev nlohmann-json3-dev qt6-base-dev xvfb xauth locales)
+
+faltando=()
+for p in "${pacotes[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltando+=("$p")
+done
+
+sudo_se_preciso() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+if [ ${#faltando[@]} -gt 0 ]; then
+  echo "Instalando: ${faltando[*]}"
+  sudo_se_preciso apt-get update -qq
+  sudo_se_preciso env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${faltando[@]}"
+fi
+
+# pt_BR and en_US, so that the decimal separator is tested under more than one setting.
+if ! locale -a 2>/dev/null | grep -qi '^pt_BR.utf8$'; then
+  sudo_se_preciso sed -i -E 's/^# *(pt_BR.UTF-8 UTF-8|en_US.UTF-8 UTF-8)/\1/' /etc/locale.gen
+  sudo_se_preciso locale-gen >/dev/null
+fi
