@@ -44,4 +44,28 @@ bool data_existe(int dia, int mes, int ano);
 // around it ignored. Nothing when it does not name a real date.
 std::optional<Data> le_data(std::string_view texto);
 
+// What tells one state of a file from another without reading it: a file replaced,
+// rewritten or touched shows a different identity.
+struct IdentidadeArquivo {
+    unsigned long long dispositivo = 0, inode = 0;
+    long long tamanho = 0, modificacao_ns = 0, alteracao_ns = 0;
+    bool operator==(const IdentidadeArquivo &) const = default;
+};
+
+// The identity of the regular file at `caminho`; nothing when there is none.
+std::optional<IdentidadeArquivo> identidade_arquivo(const std::string &caminho);
+
+struct ArquivoLido {
+    std::string conteudo;
+    IdentidadeArquivo identidade;  // of the file as opened, taken before reading it
+    // True when any later change of the file is sure to show a different identity; false
+    // when the file changed so shortly before it was read that a change within the same
+    // tick of the file system's clock could keep it.
+    bool assentado = false;
+};
+
+// Reads the whole regular file at `caminho`, opened and closed within the call; nothing
+// when it cannot be opened or read.
+std::optional<ArquivoLido> le_arquivo(const std::string &caminho);
+
 }  // namespace escrivex::plataforma

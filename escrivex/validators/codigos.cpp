@@ -1,0 +1,400 @@
+// Part 2.2: the code-list validators. Each member is one row of the table below: its
+// reading rule, the number of characters that rule examines and the codes it accepts,
+// as the Part lays them out. One function per rule applies any row.
+#include <algorithm>
+#include <cstddef>
+
+#include "comum.hpp"
+#include "engine/normalizacao.hpp"
+#include "validacao.hpp"
+
+namespace escrivex::validacao {
+namespace {
+
+// How a member reads its value (the Part's reading rules).
+enum class Regra {
+    A,               // the value less a final "|"; text
+    B,               // the first k characters; text
+    B_ignora_caixa,  // as B, letters a–z equal to A–Z on both sides
+    C,               // the first k (2) characters of the filtered value; text
+    D,               // the whole filtered value; text
+    E,               // the first k (1) characters of the value; number
+    F,               // the first k (1) characters of the filtered value; number
+    F2,              // the first k (2) characters of the filtered value, which needs k; number
+    G,               // the whole filtered value; number
+    H,               // the value less its last character; number (see regra_h)
+    I,               // the value less a final "|"; number
+    J,               // the first k (1) characters of the value; character
+    N,               // the first k characters (0: the whole value); blank test only
+};
+
+}  // namespace
+
+// The accepted codes are written as in the Part: codes or numbers separated by one blank,
+// "first-last" standing for every code of that width (every number) from first to last.
+// The longer lists follow the table, as in the Part.
+//
+// X(export, rule, k, accepted)
+// clang-format off
+#define ESCRIVEX_LISTAS_DE_CODIGOS(X)                                                          \
+    /* Rule A */                                                                                \
+    X(vCod_Leiaute,                        A,              0, "001-006")                          \
+    X(vInd_tipo_titulo_credito,            A,              0, "00 01 02 03 99")                   \
+    X(vCod_classific_item_4_4_2,           A,              0, kClassificacao442)                  \
+    X(vCOD_DET,                            A,              0, "001 002 003 004 999")              \
+    X(vIND_ATIV_OP,                        A,              0, "01-06")                            \
+    X(vCOD_ATIV_ECON,                      A,              0, kAtividadesEconomicas)              \
+    /* Rule B */                                                                                \
+    X(vTP_LIGACAO,                         B,              1, "1 2 3")                            \
+    X(vTP_ASSINANTE,                       B,              1, "1-6")                              \
+    X(vCOD_INC_TRIB,                       B,              1, "1 2 3")                            \
+    X(vIND_ST,                             B,              1, "3 4 5 6")                          \
+    X(vLOC_EXE_SERV,                       B,              1, "0 1")                              \
+    X(vIND_PROC,                           B,              1, "1 3 9")                            \
+    X(vIND_UTIL_BEM_IMOB,                  B,              1, "1 2 3 9")                          \
+    X(vIND_NR_PARC,                        B,              1, "1-5 9")                            \
+    X(vIND_CUS_INC,                        B,              1, "1 2")                              \
+    X(vIND_PROC_CO,                        B,              1, "1 2")                              \
+    X(vTIPO_MOV,                           B,              2, "SI IM IA CI MC BA AT PE OT")       \
+    X(vCOD_DISP,                           B,              2, "00-05")                            \
+    X(vCod_modelo_documento_fiscal_4_1_1,  B_ignora_caixa, 2, kModelosDocumentoFiscal)            \
+    X(vCOD_GRUPO_TENSAO,                   B,              2, "01-14")                            \
+    X(vIND_NAT_PJ,                         B,              2, "00-05")                            \
+    X(vCOD_TAB,                            B,              2, "01-12")                            \
+    X(vCST_PIS,                            B,              2, kCST)                               \
+    X(vCST_COFINS,                         B,              2, kCST)                               \
+    X(vIDENT_BEM_IMOB,                     B,              2, "01-06 99")                         \
+    X(vIND_TIP_OPER,                       B,              2, "01-05")                            \
+    X(vUNID_IMOB,                          B,              2, "01-06")                            \
+    X(vIND_NAT_RET,                        B,              2, "01-05 99 51-55 59")                \
+    X(vCOD_AJ,                             B,              2, "01-06")                            \
+    X(vCOD_CONT,                           B,              2, "01-04 31 32 51-54 71 72 99")       \
+    X(vIND_TIP_COOP,                       B,              2, "01-06 99")                         \
+    X(vNAT_CRED_DESC,                      B,              2, "01-04")                            \
+    X(vIND_NAT_ACAO,                       B,              2, "01-08 12-17 19 99")                \
+    X(vIND_NATUREZA_ACAO,                  B,              2, "01-08 99")                         \
+    X(vORIG_CRED,                          B,              2, "01 02")                            \
+    X(vCOD_CRED,                           B,              3, kCOD_CRED)                          \
+    X(vCod_classific_item_4_4_1,           B,              4, kClassificacao441)                  \
+    /* Rules C and D */                                                                         \
+    X(vTIPO_ITEM,                          C,              2, "00-10 99")                         \
+    X(vCOD_NAT_CC,                         C,              2, "01-05 09")                         \
+    X(vTP_CHC,                             D,              0, kTP_CHC)                            \
+    /* Rule E */                                                                                \
+    X(vInd_emitente_titulo,                E,              1, "0-1")                              \
+    X(vInd_tipo_referencia_base,           E,              1, "0-3")                              \
+    X(vInd_tipo_veiculo_transportador,     E,              1, "0-1")                              \
+    X(vInd_tipo_transporte_carga_coletada, E,              1, "0-5 9")                            \
+    X(vInd_tipo_servico_prestado,          E,              1, "0-4 9")                            \
+    X(vIND_PGTO,                           E,              1, "0-2 9")                            \
+    X(vCOD_DOC_IMP,                        E,              1, "0-1")                              \
+    X(vTP_PROD,                            E,              1, "0-2")                              \
+    X(vIND_ARM,                            E,              1, "0-1")                              \
+    X(vIND_VEIC_OPER,                      E,              1, "0-3 9")                            \
+    X(vIND_FRT_RED,                        E,              1, "0-2 9")                            \
+    X(vIND_NAV,                            E,              1, "0-1")                              \
+    X(vIND_PROP,                           E,              1, "0-2")                              \
+    X(vIND_DOC_Informe_tipo_documento,     E,              1, "0-1")                              \
+    /* Rule F */                                                                                \
+    X(vInd_origem_processo,                F,              1, "0-2 9")                            \
+    X(vInd_natureza_frete,                 F,              1, "0-5 9")                            \
+    X(vInd_tipo_frete,                     F,              1, "0-4 9")                            \
+    X(vIND_MOV,                            F,              1, "0-1")                              \
+    X(vIDENT_MERC,                         F,              1, "1-2")                              \
+    X(vIND_APUR,                           F,              1, "0-1")                              \
+    X(vIND_TFA,                            F,              1, "0-2 9")                            \
+    X(vIND_MOV_ST,                         F,              1, "0-1")                              \
+    X(vIND_AJ,                             F,              1, "0-1")                              \
+    X(vIND_DOC,                            F,              1, "0-2 9")                            \
+    X(vIND_NAT_REC,                        F,              1, "0-1")                              \
+    X(vIND_NAT_DED,                        F,              1, "0-1")                              \
+    X(vIND_CRED_ORI,                       F,              1, "0-1")                              \
+    X(vIND_DESC_CRED,                      F,              1, "0-1")                              \
+    X(vIND_VINC_CRED,                      F,              1, "0-2")                              \
+    X(vIND_NAT_EMP,                        F,              1, "1-4")                              \
+    X(vIND_REG_CUM,                        F,              1, "1 2 9")                            \
+    X(vIND_INC_TRIB,                       F,              1, "1-2")                              \
+    X(vInd_condicao_declarante,            F,              1, "0-1")                              \
+    /* Rules F2, G, H and I */                                                                  \
+    X(vIND_ORI_DED,                        F2,             2, "1-4 99")                           \
+    X(vIND_NAT_EVEN,                       F2,             2, "1-4 99")                           \
+    X(vInd_tipo_operacao,                  G,              0, "0-1")                              \
+    X(vInd_emitente_documento_fiscal,      G,              0, "0-1")                              \
+    X(vIND_OPER,                           G,              0, "0-1")                              \
+    X(vTIPO_MEDICAO,                       G,              0, "0-1")                              \
+    X(vOPER,                               G,              0, "0-1")                              \
+    X(vIND_TIPO_OPER,                      G,              0, "0-2")                              \
+    X(vCod_situacao_documento_fiscal,      H,              0, "0-8")                              \
+    X(vInd_tipo_transporte,                H,              0, "0-5 9")                            \
+    X(vInd_origem,                         H,              0, "0-3")                              \
+    X(vCod_sit_doc_fiscal,                 H,              0, "0 2 99")                           \
+    X(vCOD_AJ_BC,                          H,              0, "1 2 21 41 42")                     \
+    X(vIND_APROP,                          H,              0, "1-3")                              \
+    X(vInd_tipo_receita,                   I,              0, "0-1")                              \
+    X(vIND_REC,                            I,              0, "0-9")                              \
+    /* Rule J */                                                                                \
+    X(vMovimento,                          J,              1, "0 1")                              \
+    X(vTIPO_ESCRIT,                        J,              1, "0 1")                              \
+    X(vCOD_FIN,                            J,              1, "0 1")                              \
+    X(vIND_ATIV,                           J,              1, "0-4 9")                            \
+    X(vIND_CTA,                            J,              1, "A S")                              \
+    /* Rule N */                                                                                \
+    X(vCOD_TIPO_CONT,                      N,              1, "")                                 \
+    X(vIND_APRO_CRED,                      N,              1, "")                                 \
+    X(vIND_ORIG_CRED,                      N,              1, "")                                 \
+    X(vNAT_BC_CRED,                        N,              2, "")                                 \
+    X(vCST_IPI,                            N,              2, "")                                 \
+    X(vCST_ICMS,                           N,              0, "")
+// clang-format on
+
+namespace {
+
+constexpr std::string_view kClassificacao442 =
+    "00 01 02 03 04 18 19 20 21 22 23 24 25 39 40 41 59";
+
+constexpr std::string_view kCST = "01-09 49-56 60-67 70-75 98 99";
+
+constexpr std::string_view kCOD_CRED = "101-109 199 201-208 299 301-308 399";
+
+constexpr std::string_view kTP_CHC = "01-04 06-14 16-20 91 92 93 99";
+
+// In the stored order of the Part.
+constexpr std::string_view kModelosDocumentoFiscal =
+    "01 1B 02 2D 2E 04 06 07 08 8B 09 10 11 13 14 15 17 16 18 19 20 21 22 23 24 25 26 27 28 29 "
+    "30 55 57 59 60 63 65 67";
+
+constexpr std::string_view kAtividadesEconomicas =
+    "00000010 00000020 00000030 39262000 40150000 41040000 41050000 41060000 41070000 "
+    "41140000 42021100 42022100 42023100 42029100 42030000 42050000 43030000 48185000 "
+    "61000000 62000000 63010000 63020000 63030000 63040000 63050000 63090000 64010000 "
+    "64020000 64030000 64040000 64050000 64060000 68129100 83081000 83082000 94049000 "
+    "95066200 96061000 96062100 96062200 99999999";
+
+// Group GG holds GG01 up to its last number, then GG99 (groups 01 to 11).
+constexpr std::string_view kClassificacao441 =
+    "0101-0105 0199 0201-0205 0299 0301-0315 0399 0401-0407 0499 0501-0502 0599 "
+    "0601-0610 0699 0701-0709 0799 0801-0808 0899 0901-0906 0999 1001-1005 1099 "
+    "1101-1104 1199";
+
+// ---- Reading the lists ---------------------------------------------------------------
+
+constexpr bool digitos(std::string_view t) {
+    if (t.empty()) return false;
+    for (const char c : t)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+constexpr int64_t decimal(std::string_view t) {
+    int64_t n = 0;
+    for (const char c : t) n = n * 10 + (c - '0');
+    return n;
+}
+
+// Calls `item(first, last)` for each item of a list until it answers true; a single code
+// is its own first and last.
+template <class Item>
+constexpr bool algum(std::string_view lista, Item item) {
+    while (!lista.empty()) {
+        const std::size_t fim = lista.find(' ');
+        const std::string_view esse = lista.substr(0, fim);
+        lista = fim == std::string_view::npos ? std::string_view() : lista.substr(fim + 1);
+        const std::size_t traco = esse.find('-');
+        if (traco == std::string_view::npos) {
+            if (item(esse, esse)) return true;
+        } else if (item(esse.substr(0, traco), esse.substr(traco + 1))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+constexpr char maiuscula(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+constexpr bool iguais(std::string_view a, std::string_view b, bool ignora_caixa) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (ignora_caixa ? maiuscula(a[i]) != maiuscula(b[i]) : a[i] != b[i]) return false;
+    return true;
+}
+
+// A text against a list: equal to a code, or of a range's width and within it.
+constexpr bool na_lista(std::string_view lista, std::string_view texto, bool ignora_caixa = false) {
+    return algum(lista, [&](std::string_view primeiro, std::string_view ultimo) {
+        if (primeiro == ultimo) return iguais(texto, primeiro, ignora_caixa);
+        return texto.size() == primeiro.size() && digitos(texto) && primeiro <= texto && texto <= ultimo;
+    });
+}
+
+// A text converted by the number conversion, against a set of numbers.
+bool no_conjunto(std::string_view lista, std::string_view texto) {
+    const std::optional<int32_t> n = converte_numero(texto);
+    if (!n) return false;
+    return algum(lista, [&](std::string_view primeiro, std::string_view ultimo) {
+        return decimal(primeiro) <= *n && *n <= decimal(ultimo);
+    });
+}
+
+// Rule H examines the value without its last character, as record writers pass it
+// (with its closing "|"). A host that passes a raw value would lose its last digit
+// ("99" read as 9), an obvious fault: the last character goes only when it is "|",
+// which leaves every answer for a value ending with "|" as the Part gives it.
+constexpr std::string_view regra_h(std::string_view valor) { return sem_separador(valor); }
+
+// ---- The common frame ----------------------------------------------------------------
+
+bool confere(Regra regra, std::size_t k, std::string_view lista, std::string_view valor) {
+    switch (regra) {
+    case Regra::A:
+        return !em_branco(valor) && na_lista(lista, sem_separador(valor));
+    case Regra::B:
+    case Regra::B_ignora_caixa: {
+        const std::string_view parte = primeiros(valor, k);
+        return !em_branco(parte) && na_lista(lista, parte, regra == Regra::B_ignora_caixa);
+    }
+    case Regra::C: {
+        const std::string filtrado = FiltraNumerico(valor);
+        return !em_branco(filtrado) && na_lista(lista, primeiros(filtrado, k));
+    }
+    case Regra::D:
+        return !em_branco(valor) && na_lista(lista, FiltraNumerico(valor));
+    case Regra::E:
+        return !em_branco(valor) && no_conjunto(lista, primeiros(valor, k));
+    case Regra::F: {
+        const std::string filtrado = FiltraNumerico(valor);
+        return !em_branco(filtrado) && no_conjunto(lista, primeiros(filtrado, k));
+    }
+    case Regra::F2: {
+        const std::string filtrado = FiltraNumerico(valor);
+        return filtrado.size() >= k && !em_branco(filtrado) && no_conjunto(lista, primeiros(filtrado, k));
+    }
+    case Regra::G: {
+        const std::string filtrado = FiltraNumerico(valor);
+        return !em_branco(filtrado) && no_conjunto(lista, filtrado);
+    }
+    case Regra::H:
+        return !em_branco(valor) && no_conjunto(lista, regra_h(valor));
+    case Regra::I:
+        return !em_branco(valor) && no_conjunto(lista, sem_separador(valor));
+    case Regra::J:
+        return !em_branco(valor) && na_lista(lista, primeiros(valor, k));
+    case Regra::N:
+        return !em_branco(k == 0 ? valor : primeiros(valor, k));
+    }
+    return false;
+}
+
+// ---- Checks of the table, at compile time ----------------------------------------------
+
+constexpr std::size_t quantos(std::string_view lista) {
+    std::size_t n = 0;
+    algum(lista, [&](std::string_view primeiro, std::string_view ultimo) {
+        n += primeiro == ultimo ? 1 : static_cast<std::size_t>(decimal(ultimo) - decimal(primeiro) + 1);
+        return false;
+    });
+    return n;
+}
+
+// The counts that the Part states.
+static_assert(quantos(kCST) == 33);
+static_assert(quantos(kCOD_CRED) == 28);
+static_assert(quantos(kTP_CHC) == 22);
+static_assert(quantos(kModelosDocumentoFiscal) == 38);
+static_assert(quantos(kAtividadesEconomicas) == 41);
+static_assert(quantos(kClassificacao441) == 87);
+static_assert(quantos(kClassificacao442) == 17);
+
+constexpr bool de_texto(Regra r) {
+    return r == Regra::A || r == Regra::B || r == Regra::B_ignora_caixa || r == Regra::C || r == Regra::D ||
+           r == Regra::J;
+}
+
+// A row is well formed when its k is the one its rule examines, its ranges run between
+// digit codes of one width (numbers, for the number rules), and its text codes share one
+// width (k, when the rule takes k characters).
+constexpr bool bem_formada(Regra regra, std::size_t k, std::string_view lista) {
+    switch (regra) {
+    case Regra::A: case Regra::D: case Regra::G: case Regra::H: case Regra::I:
+        if (k != 0) return false;
+        break;
+    case Regra::E: case Regra::F: case Regra::J:
+        if (k != 1) return false;
+        break;
+    case Regra::C: case Regra::F2:
+        if (k != 2) return false;
+        break;
+    case Regra::B: case Regra::B_ignora_caixa:
+        if (k == 0) return false;
+        break;
+    case Regra::N:
+        return lista.empty();
+    }
+    if (lista.empty() || lista.front() == ' ' || lista.back() == ' ' || lista.find("  ") != lista.npos)
+        return false;
+    const std::size_t largura = std::min(lista.find_first_of(" -"), lista.size());  // the first code's
+    const bool ruim = algum(lista, [&](std::string_view primeiro, std::string_view ultimo) {
+        if (de_texto(regra)) {
+            if (primeiro.size() != largura || ultimo.size() != largura) return true;
+            if (k != 0 && largura != k) return true;
+            for (const char c : primeiro)
+                if (c == '|' || (c >= 'a' && c <= 'z')) return true;
+            if (primeiro != ultimo && !(digitos(primeiro) && digitos(ultimo) && primeiro < ultimo)) return true;
+            return false;
+        }
+        return !digitos(primeiro) || !digitos(ultimo) || decimal(primeiro) > decimal(ultimo) ||
+               decimal(ultimo) > 2147483647;
+    });
+    return !ruim;
+}
+
+#define ESCRIVEX_CONFERE_LINHA(nome, regra, k, aceitos) \
+    static_assert(bem_formada(Regra::regra, k, aceitos), #nome ": malformed row");
+ESCRIVEX_LISTAS_DE_CODIGOS(ESCRIVEX_CONFERE_LINHA)
+#undef ESCRIVEX_CONFERE_LINHA
+
+// Every exported member of the header's list, and vInd_condicao_declarante.
+#define ESCRIVEX_CONTA(...) +1
+static_assert(0 ESCRIVEX_LISTAS_DE_CODIGOS(ESCRIVEX_CONTA) == 0 ESCRIVEX_VALIDADORES_CODIGOS(ESCRIVEX_CONTA) + 1);
+#undef ESCRIVEX_CONTA
+
+}  // namespace
+
+// ---- The number conversion -------------------------------------------------------------
+
+std::optional<int32_t> converte_numero(std::string_view texto) {
+    std::size_t i = 0;
+    while (i < texto.size() && texto[i] == ' ') ++i;
+    bool negativo = false;
+    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) negativo = texto[i++] == '-';
+    int64_t base = 10;
+    if (i < texto.size() && (texto[i] == '$' || texto[i] == 'x' || texto[i] == 'X')) {
+        base = 16;
+        i += 1;
+    } else if (i + 1 < texto.size() && texto[i] == '0' && (texto[i + 1] == 'x' || texto[i + 1] == 'X')) {
+        base = 16;
+        i += 2;
+    }
+    if (i == texto.size()) return std::nullopt;
+    const int64_t limite = negativo ? int64_t{2147483648} : int64_t{2147483647};
+    int64_t n = 0;
+    for (; i < texto.size(); ++i) {
+        const char c = texto[i];
+        int64_t d;
+        if (c >= '0' && c <= '9') d = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        else return std::nullopt;
+        n = n * base + d;
+        if (n > limite) return std::nullopt;
+    }
+    return static_cast<int32_t>(negativo ? -n : n);
+}
+
+// ---- The members -----------------------------------------------------------------------
+
+#define ESCRIVEX_DEFINE_MEMBRO(nome, regra, k, aceitos) \
+    bool nome(std::string_view valor) { return confere(Regra::regra, k, aceitos, valor); }
+ESCRIVEX_LISTAS_DE_CODIGOS(ESCRIVEX_DEFINE_MEMBRO)
+#undef ESCRIVEX_DEFINE_MEMBRO
+
+}  // namespace escrivex::validacao
