@@ -91,6 +91,7 @@ bool remove_anteriores() {
 int Inicia_SPED(std::string_view saida, std::string_view entrada) {
     Geracao &g = geracao();
     if (g.Iniciado) return -1;
+    pl::fecha_arquivos();
     libera_listas();
     monta_caminhos(saida, entrada);
     // A start that fails leaves no generation open: nothing may be appended to the
@@ -115,6 +116,7 @@ void Finaliza_SPED() {
         EstatisticaRegistros();
         libera_listas();
     }
+    pl::fecha_arquivos();
     g.Iniciado = false;
 }
 

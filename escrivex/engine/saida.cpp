@@ -50,10 +50,7 @@ std::string inteiro(long long n) { return std::to_string(n); }
 
 bool acrescenta_linha(std::string_view texto) {
     const Geracao &g = geracao();
-    std::string bytes;
-    bytes.reserve(texto.size() + kFimDeLinha.size());
-    bytes.append(texto).append(kFimDeLinha);
-    if (pl::acrescenta(g.ArquivoSPED, bytes)) return true;
+    if (pl::acrescenta(g.ArquivoSPED, texto, kFimDeLinha)) return true;
     pl::mostra_mensagem(std::string(kMensagemFalhaEscrita) + g.ArquivoSPED);
     return false;
 }

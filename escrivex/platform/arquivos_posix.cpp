@@ -1,6 +1,7 @@
 // File system of POSIX systems.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -48,24 +49,82 @@ bool remove_arquivo(std::string_view caminho) {
     return ::unlink(c->c_str()) == 0 || errno == ENOENT;
 }
 
-bool acrescenta(std::string_view caminho, std::string_view bytes) {
-    const auto c = caminho_do_sistema(caminho);
-    if (!c) return false;
-    const int fd = ::open(c->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const off_t antes = ::lseek(fd, 0, SEEK_END);
-    std::size_t escritos = 0;
-    while (escritos < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + escritos, bytes.size() - escritos);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        escritos += static_cast<std::size_t>(n);
+namespace {
+
+// An output file kept open between calls, so that a line costs one write. It is the
+// same file the next open would give: when the file was removed or replaced meanwhile
+// (no link left), it is opened again, and it fails as an open would when its folder is
+// gone.
+struct Aberto {
+    std::string caminho;
+    int fd = -1;
+
+    void fecha() {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+        caminho.clear();
     }
-    bool ok = escritos == bytes.size();
+};
+
+// The three files of a generation: bookkeeping file, erro.txt, log.txt.
+Aberto abertos[3];
+
+Aberto &aberto_para(std::string_view caminho) {
+    Aberto *livre = &abertos[0];
+    for (Aberto &a : abertos) {
+        if (a.fd >= 0 && a.caminho == caminho) return a;
+        if (a.fd < 0) livre = &a;
+    }
+    livre->fecha();
+    return *livre;
+}
+
+// An open descriptor still linked at its path, with the file's size; -1 when none.
+int descritor(Aberto &a, std::string_view caminho, off_t &tamanho) {
+    struct stat info {};
+    if (a.fd >= 0 && ::fstat(a.fd, &info) == 0 && info.st_nlink > 0) {
+        tamanho = info.st_size;
+        return a.fd;
+    }
+    a.fecha();
+    const auto c = caminho_do_sistema(caminho);
+    if (!c) return -1;
+    const int fd = ::open(c->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0 || ::fstat(fd, &info) != 0) {
+        if (fd >= 0) ::close(fd);
+        return -1;
+    }
+    a.fd = fd;
+    a.caminho = *c;
+    tamanho = info.st_size;
+    return fd;
+}
+
+}  // namespace
+
+bool acrescenta(std::string_view caminho, std::string_view bytes, std::string_view fim) {
+    Aberto &a = aberto_para(caminho);
+    off_t antes = 0;
+    const int fd = descritor(a, caminho, antes);
+    if (fd < 0) return false;
+    iovec partes[2] = {{const_cast<char *>(bytes.data()), bytes.size()},
+                       {const_cast<char *>(fim.data()), fim.size()}};
+    const std::size_t total = bytes.size() + fim.size();
+    ssize_t n;
+    do {
+        n = ::writev(fd, partes, 2);
+    } while (n < 0 && errno == EINTR);
+    if (n >= 0 && static_cast<std::size_t>(n) == total) return true;
     // A line cut short would corrupt the file: take the partial bytes back.
-    if (!ok && antes >= 0) (void)::ftruncate(fd, antes);
-    if (::close(fd) != 0) ok = false;
-    return ok;
+    if (n > 0) (void)::ftruncate(fd, antes);
+    a.fecha();
+    return false;
+}
+
+bool acrescenta(std::string_view caminho, std::string_view bytes) { return acrescenta(caminho, bytes, {}); }
+
+void fecha_arquivos() {
+    for (Aberto &a : abertos) a.fecha();
 }
 
 }  // namespace escrivex::plataforma

@@ -26,10 +26,15 @@ bool arquivo_existe(std::string_view caminho);
 // Removes a file; true when it is gone afterwards.
 bool remove_arquivo(std::string_view caminho);
 
-// Appends `bytes` to the file at `caminho`, creating it when missing, with one write;
-// the file is opened and closed within the call. False when not every byte reached
-// the file, in which case the file is left as it was.
+// Appends `bytes` (then `fim`) to the file at `caminho`, creating it when missing, with
+// one write. Every byte is in the file when the call returns, as if the file had been
+// opened and closed for it (it stays open between calls). False when not every byte
+// reached the file, in which case the file is left as it was.
 bool acrescenta(std::string_view caminho, std::string_view bytes);
+bool acrescenta(std::string_view caminho, std::string_view bytes, std::string_view fim);
+
+// Closes the files that acrescenta keeps open.
+void fecha_arquivos();
 
 // The decimal separator of the number settings that the environment names
 // (LC_ALL, else LC_NUMERIC, else LANG); "," when it names none or an unknown one.

@@ -1,6 +1,6 @@
-// Part 2.2: the code-list validators. Each member is one row of the table below: its
+// The code-list validators. Each member is one row of the table below: its
 // reading rule, the number of characters that rule examines and the codes it accepts,
-// as the Part lays them out. One function per rule applies any row.
+// as the layout's code tables give them. One function per rule applies any row.
 #include <algorithm>
 #include <cstddef>
 
@@ -11,7 +11,7 @@
 namespace escrivex::validacao {
 namespace {
 
-// How a member reads its value (the Part's reading rules).
+// How a member reads its value (its reading rule).
 enum class Regra {
     A,               // the value less a final "|"; text
     B,               // the first k characters; text
@@ -30,9 +30,9 @@ enum class Regra {
 
 }  // namespace
 
-// The accepted codes are written as in the Part: codes or numbers separated by one blank,
+// The accepted codes are written as in the code tables: codes or numbers separated by one blank,
 // "first-last" standing for every code of that width (every number) from first to last.
-// The longer lists follow the table, as in the Part.
+// The longer lists follow the table.
 //
 // X(export, rule, k, accepted)
 // clang-format off
@@ -158,7 +158,7 @@ constexpr std::string_view kCOD_CRED = "101-109 199 201-208 299 301-308 399";
 
 constexpr std::string_view kTP_CHC = "01-04 06-14 16-20 91 92 93 99";
 
-// In the stored order of the Part.
+// In their stored order.
 constexpr std::string_view kModelosDocumentoFiscal =
     "01 1B 02 2D 2E 04 06 07 08 8B 09 10 11 13 14 15 17 16 18 19 20 21 22 23 24 25 26 27 28 29 "
     "30 55 57 59 60 63 65 67";
@@ -238,7 +238,7 @@ bool no_conjunto(std::string_view lista, std::string_view texto) {
 // Rule H examines the value without its last character, as record writers pass it
 // (with its closing "|"). A host that passes a raw value would lose its last digit
 // ("99" read as 9), an obvious fault: the last character goes only when it is "|",
-// which leaves every answer for a value ending with "|" as the Part gives it.
+// which leaves every answer for a value ending with "|" as it always was.
 constexpr std::string_view regra_h(std::string_view valor) { return sem_separador(valor); }
 
 // ---- The common frame ----------------------------------------------------------------
@@ -295,7 +295,7 @@ constexpr std::size_t quantos(std::string_view lista) {
     return n;
 }
 
-// The counts that the Part states.
+// The counts of the code tables.
 static_assert(quantos(kCST) == 33);
 static_assert(quantos(kCOD_CRED) == 28);
 static_assert(quantos(kTP_CHC) == 22);

@@ -1,5 +1,5 @@
-// What the validators of Parts 2.1 and 2.2 share: the blank test, the trimming of
-// blanks and control characters, and the number conversion of Part 2.2.
+// What the identity and code-list validators share: the blank test, the trimming of
+// blanks and control characters, and the number conversion of the code lists.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +34,7 @@ constexpr std::string_view sem_separador(std::string_view valor) {
     return valor;
 }
 
-// The number conversion of Part 2.2: one signed 32-bit integer, after optional blanks
+// The number conversion of the code lists: one signed 32-bit integer, after optional blanks
 // (0x20 only) and an optional sign, written in decimal or in hexadecimal introduced by
 // "$", "x", "X", "0x" or "0X"; nothing may follow. Nothing when the text is empty, holds
 // any other character or leaves the 32-bit range.

@@ -1,4 +1,4 @@
-// Part 2.1: dates, CNPJ, CPF, CEP, state abbreviation and state registration.
+// Dates, CNPJ, CPF, CEP, state abbreviation and state registration.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -95,7 +95,7 @@ bool vUF(std::string_view valor) {
     return false;
 }
 
-// No rule is applied to the state registration (Part 2.1, left to the implementer).
+// No rule is applied to the state registration (no check by state is made).
 bool vInscEst(std::string_view, std::string_view) { return true; }
 
 bool ValidaData(std::string_view texto) {

@@ -1,6 +1,6 @@
-// Part 2.3: the codes looked up in the reference tables of the input directory.
+// The codes looked up in the reference tables of the input directory.
 //
-// The Part reads the whole file on every call. What a host can observe of that is kept:
+// A full scan of the file on every call is what a host observes, and that is kept:
 // the answer is the one the full scan would give, and a file changed between two calls
 // is seen changed at the next call. Each table's codes are kept in a hash set instead,
 // checked at every call against the file's identity (device, inode, size, modification
@@ -39,11 +39,11 @@ constexpr Tabela kPais      = {&Geracao::ArquivoPais,      4,     true,  Procura
 constexpr Tabela kMunicipio = {&Geracao::ArquivoMunicipio, 7,     false, Procura::sem_ultimo};
 // clang-format on
 
-// The Part drops the last character of the value for CFOP, country and municipality,
+// The last character of the value is dropped for CFOP, country and municipality:
 // which is the separator "|" when a record writer calls. A host that passes a raw code
 // would lose its last digit ("5102" looked up as "510"), an obvious fault: the last
 // character goes only when it is "|" or when the value is longer than the code's width,
-// so every answer for a value ending with "|" stays as the Part gives it.
+// so every answer for a value ending with "|" stays as the full scan gives it.
 std::string_view texto_procurado(const Tabela &t, std::string_view valor) {
     if (t.procura == Procura::primeiros) return primeiros(valor, t.largura);
     if (!valor.empty() && (valor.back() == '|' || valor.size() > t.largura)) valor.remove_suffix(1);

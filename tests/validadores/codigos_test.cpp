@@ -1,4 +1,4 @@
-// Part 2.2: the code-list validators. The lists below are typed again from the Part,
+// The code-list validators. The lists below are typed again from the code tables,
 // apart from the library's table, and every member is swept against its list.
 #include <algorithm>
 #include <set>
@@ -222,7 +222,7 @@ TEST(ListasDeCodigos, cobrem_todos_os_membros) {
     for (const auto &[nome, f] : todos()) EXPECT_TRUE(testados.insert(nome).second) << nome;
     EXPECT_EQ(testados, exportados);
     EXPECT_EQ(testados.size(), 100u);
-    // The counts that the Part states.
+    // The counts of the code tables.
     EXPECT_EQ(kCST.size(), 33u);
     EXPECT_EQ(kModelos.size(), 38u);
     EXPECT_EQ(kAtividades.size(), 41u);
@@ -384,8 +384,8 @@ TEST(RegraG, rejeita) {
             false);
 }
 
-// Rule H: a value ending with "|" is read as the Part reads it; a raw value is read whole
-// (the Part would drop its last digit: "99" read as 9, "8" not converted).
+// Rule H: a value ending with "|" is read without its separator; a raw value is read whole
+// (dropping the last character whatever it is would lose a digit: "99" read as 9, "8" not converted).
 TEST(RegraH, aceita) {
     confere({CASO(vCod_sit_doc_fiscal, "99|"), CASO(vCod_sit_doc_fiscal, "02|"), CASO(vCod_sit_doc_fiscal, "99"),
              CASO(vCod_sit_doc_fiscal, "0"), CASO(vCod_sit_doc_fiscal, " 2|"), CASO(vCod_sit_doc_fiscal, "+2|"),
@@ -436,7 +436,7 @@ TEST(RegraN, rejeita) {
             false);
 }
 
-// The number conversion of Part 2.2.
+// The number conversion of the code lists.
 TEST(converte_numero, aceita) {
     const std::pair<std::string_view, int32_t> casos[] = {
         {"0", 0}, {"42", 42}, {"+42", 42}, {"-42", -42}, {"   42", 42}, {" -42", -42}, {"00000000000000000042", 42},

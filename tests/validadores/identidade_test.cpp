@@ -1,4 +1,4 @@
-// Part 2.1: dates, CNPJ, CPF, CEP, state abbreviation and state registration.
+// Dates, CNPJ, CPF, CEP, state abbreviation and state registration.
 #include "apoio/apoio.hpp"
 #include "validators/validacao.hpp"
 

@@ -1,5 +1,5 @@
-// Part 2.3: the codes looked up in the reference tables. The answers are compared with
-// the Part's full scan, written out below as the Part states it.
+// The codes looked up in the reference tables. The answers are compared with a full
+// scan of the file, written out below in its plainest form.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -21,7 +21,7 @@ namespace v = escrivex::validacao;
 using std::string_view_literals::operator""sv;
 using Validador = bool (*)(std::string_view);
 
-// The Part's scan: every line after the first, its leading `largura` characters (trimmed
+// The full scan: every line after the first, its leading `largura` characters (trimmed
 // of 0x00–0x20 at both ends for pais.res) compared with the looked-up text. A line ends
 // at LF or CR LF; a CR that no LF follows is dropped from the line.
 bool varredura(std::string_view conteudo, std::size_t largura, bool apara, std::string_view procurado) {
@@ -111,7 +111,7 @@ protected:
         if (adianta.count() != 0) fs::last_write_time(caminho, fs::last_write_time(caminho) + adianta);
     }
 
-    // Every value of `valores` answers as the Part's scan of `conteudo` does.
+    // Every value of `valores` answers as the full scan of `conteudo` does.
     void confere_com_a_varredura(const Arquivo &a, std::string_view conteudo,
                                  const std::vector<std::string> &valores) {
         for (const std::string &valor : valores)
@@ -129,7 +129,7 @@ protected:
 TEST_F(Tabelas, aceita) {
     for (std::string_view valor : {"5102|"sv, "1102|"sv, "3102|"sv,
                                    "5102"sv,    // a raw code is looked up whole
-                                   "51029"sv})  // longer than 4: the last character goes, as in the Part
+                                   "51029"sv})  // longer than 4: the last character goes
         EXPECT_TRUE(v::vCOD_CFOP(valor)) << valor;
     for (std::string_view valor : {"22030000|"sv, "220300009"sv, "22030000"sv, "84713012|"sv})
         EXPECT_TRUE(v::vCOD_NCM(valor)) << valor;
@@ -302,7 +302,7 @@ TEST_F(Tabelas, nova_geracao_le_as_tabelas_da_nova_entrada) {
 }
 
 // Random tables of the characters that matter (digits, blanks, controls, CR, LF, "|") and
-// random values, against the Part's scan; every table replaces the last at once.
+// random values, against the full scan; every table replaces the last at once.
 TEST_F(Tabelas, equivalem_a_varredura_do_documento) {
     std::mt19937 aleatorio(20260101);
     std::string alfabeto = "0011223\r\n\n \t|A";
