@@ -1,0 +1,180 @@
+#include "medida.hpp"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "mes.hpp"
+#include "tabelas.hpp"
+
+extern char **environ;
+
+namespace bancada {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+template <class F>
+double cronometra(F &&passo) {
+    const auto inicio = std::chrono::steady_clock::now();
+    passo();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+// The high-water mark of this process's resident memory, in KiB.
+int64_t pico_kib() {
+    std::ifstream status("/proc/self/status");
+    std::string linha;
+    while (std::getline(status, linha))
+        if (linha.starts_with("VmHWM:")) return std::stoll(linha.substr(6));
+    struct rusage uso {};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_maxrss;
+}
+
+std::string le_tudo(const fs::path &arquivo) {
+    std::ifstream entrada(arquivo, std::ios::binary);
+    return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
+}
+
+// Each line with its line end, as the file holds it.
+std::vector<std::string_view> linhas_de(std::string_view conteudo) {
+    std::vector<std::string_view> linhas;
+    for (std::size_t inicio = 0; inicio < conteudo.size();) {
+        std::size_t fim = conteudo.find('\n', inicio);
+        fim = fim == std::string_view::npos ? conteudo.size() : fim + 1;
+        linhas.push_back(conteudo.substr(inicio, fim - inicio));
+        inicio = fim;
+    }
+    return linhas;
+}
+
+void escreve_tudo(int fd, std::string_view linha) {
+    while (!linha.empty()) {
+        const ssize_t n = ::write(fd, linha.data(), linha.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw std::runtime_error("falha ao escrever o arquivo do piso");
+        linha.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+// The floor: the lines written to a new file, one write call each, the file opened once.
+double piso(const std::vector<std::string_view> &linhas, const fs::path &destino) {
+    return cronometra([&] {
+        const int fd = ::open(destino.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) throw std::runtime_error("não foi possível criar " + destino.string());
+        for (const std::string_view linha : linhas) escreve_tudo(fd, linha);
+        ::close(fd);
+    });
+}
+
+}  // namespace
+
+Medida mede(const Pedido &pedido) {
+    const Codigos codigos = le_codigos(pedido.tabelas);
+    const Mes mes(codigos, pedido.linhas);
+    const fs::path saida = pedido.pasta / ("mes-" + std::to_string(pedido.linhas) + "-" + std::to_string(::getpid()));
+    fs::create_directories(saida);
+
+    Medida m;
+    m.segundos_hospedeiro = cronometra([&] { mes.escreve(saida.string(), pedido.tabelas.string(), false); });
+    Resultado r;
+    m.segundos = cronometra([&] { r = mes.escreve(saida.string(), pedido.tabelas.string(), true); });
+    m.pico_kib = pico_kib();
+    m.rejeitadas = r.rejeitadas;
+    m.mensagens = r.mensagens;
+
+    const std::string conteudo = le_tudo(saida / "Tributal.txt");
+    const std::vector<std::string_view> linhas = linhas_de(conteudo);
+    m.linhas = static_cast<int64_t>(linhas.size());
+    m.bytes = static_cast<int64_t>(conteudo.size());
+    m.segundos_piso = piso(linhas, saida / "piso.txt");
+
+    if (pedido.mantem) return m;
+    // A rejected call leaves its reasons in erro.txt: keep them to be read.
+    if (m.rejeitadas > 0)
+        std::fprintf(stderr, "%lld chamadas rejeitadas: veja %s\n", static_cast<long long>(m.rejeitadas),
+                     (saida / "erro.txt").c_str());
+    else
+        fs::remove_all(saida);
+    return m;
+}
+
+Medida mede_em_processo_novo(const std::string &programa, const Pedido &pedido) {
+    std::vector<std::string> argumentos = {
+        programa,  "--medida",           std::to_string(pedido.linhas), "--tabelas", pedido.tabelas.string(),
+        "--pasta", pedido.pasta.string()};
+    if (pedido.mantem) argumentos.push_back("--manter");
+    std::vector<char *> argv;
+    for (std::string &a : argumentos) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    int tubo[2];
+    if (::pipe2(tubo, O_CLOEXEC) != 0) throw std::runtime_error("pipe falhou");
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_adddup2(&acoes, tubo[1], STDOUT_FILENO);
+    pid_t filho = 0;
+    const int erro = posix_spawn(&filho, programa.c_str(), &acoes, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&acoes);
+    ::close(tubo[1]);
+    if (erro != 0) {
+        ::close(tubo[0]);
+        throw std::runtime_error("não foi possível iniciar " + programa);
+    }
+    std::string saida;
+    char bloco[4096];
+    for (ssize_t n; (n = ::read(tubo[0], bloco, sizeof bloco)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        saida.append(bloco, static_cast<std::size_t>(n));
+    }
+    ::close(tubo[0]);
+    int estado = 0;
+    while (::waitpid(filho, &estado, 0) < 0 && errno == EINTR) {
+    }
+    const std::optional<Medida> m = le_descricao(saida);
+    if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0 || !m)
+        throw std::runtime_error("a medida de " + std::to_string(pedido.linhas) + " linhas falhou");
+    return *m;
+}
+
+std::string descreve(const Medida &m) {
+    char texto[256];
+    std::snprintf(texto, sizeof texto,
+                  "medida linhas=%lld bytes=%lld segundos=%.9f hospedeiro=%.9f piso=%.9f pico_kib=%lld "
+                  "rejeitadas=%lld mensagens=%lld\n",
+                  static_cast<long long>(m.linhas), static_cast<long long>(m.bytes), m.segundos, m.segundos_hospedeiro,
+                  m.segundos_piso, static_cast<long long>(m.pico_kib), static_cast<long long>(m.rejeitadas),
+                  static_cast<long long>(m.mensagens));
+    return texto;
+}
+
+std::optional<Medida> le_descricao(std::string_view texto) {
+    const std::size_t inicio = texto.find("medida ");
+    if (inicio == std::string_view::npos) return std::nullopt;
+    const std::string linha(texto.substr(inicio));
+    Medida m;
+    long long linhas = 0, bytes = 0, pico = 0, rejeitadas = 0, mensagens = 0;
+    if (std::sscanf(linha.c_str(),
+                    "medida linhas=%lld bytes=%lld segundos=%lf hospedeiro=%lf piso=%lf pico_kib=%lld "
+                    "rejeitadas=%lld mensagens=%lld",
+                    &linhas, &bytes, &m.segundos, &m.segundos_hospedeiro, &m.segundos_piso, &pico, &rejeitadas,
+                    &mensagens) != 8)
+        return std::nullopt;
+    m.linhas = linhas, m.bytes = bytes, m.pico_kib = pico, m.rejeitadas = rejeitadas, m.mensagens = mensagens;
+    return m;
+}
+
+}  // namespace bancada
