@@ -1,0 +1,230 @@
+#include "biblioteca.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+
+#include "engine/registro.hpp"
+#include "escrivex.h"
+#include "records/catalogo_registros.hpp"
+
+namespace escrivex::cli {
+
+namespace fs = std::filesystem;
+
+// ---- The catalogue ------------------------------------------------------------------
+
+namespace {
+
+using PorCodigo = std::map<std::string, std::vector<const Registro *>, std::less<>>;
+
+const PorCodigo &por_codigo() {
+    static const PorCodigo mapa = [] {
+        PorCodigo m;
+        for (const Registro *r : catalogo::todos()) m[r->codigo].push_back(r);
+        return m;
+    }();
+    return mapa;
+}
+
+}  // namespace
+
+int ordem_do_bloco(char bloco) {
+    const std::size_t i = kBlocos.find(bloco);
+    return i == std::string_view::npos ? -1 : static_cast<int>(i);
+}
+
+std::span<const Registro *const> entradas_de(std::string_view codigo) {
+    const auto it = por_codigo().find(codigo);
+    if (it == por_codigo().end()) return {};
+    return it->second;
+}
+
+bool no_leiaute(std::string_view codigo) { return !codigo.empty() && IdxOfReg(codigo) != 0; }
+
+int campos_da_linha(const Registro &r) { return r.n_parametros() + (r.fixo ? 1 : 0); }
+
+const Registro *entrada_para(std::string_view codigo, std::size_t n) {
+    for (const Registro *r : entradas_de(codigo))
+        if (static_cast<std::size_t>(campos_da_linha(*r)) == n) return r;
+    return nullptr;
+}
+
+std::string campos_aceitos(std::string_view codigo) {
+    std::string texto;
+    for (const Registro *r : entradas_de(codigo)) {
+        if (!texto.empty()) texto += " ou ";
+        texto += std::to_string(campos_da_linha(*r));
+    }
+    return texto;
+}
+
+std::optional<std::vector<std::string>> argumentos_de(const Registro &r, const std::vector<std::string> &campos,
+                                                      std::string &problema) {
+    // Layout field f (1 being the code) is campos[f - 2].
+    if (r.fixo) {
+        const std::string &fixo = campos[static_cast<std::size_t>(r.posicao_fixo) - 1];
+        if (!fixo.empty() && fixo != r.fixo) {
+            problema = "o campo " + std::to_string(r.posicao_fixo + 1) + " do registro " + r.codigo +
+                       " é sempre \"" + r.fixo + "\"";
+            return std::nullopt;
+        }
+    }
+    std::vector<std::string> argumentos;
+    argumentos.reserve(static_cast<std::size_t>(r.n_parametros()));
+    for (int k = 1; k <= r.n_parametros(); ++k)
+        argumentos.push_back(campos[static_cast<std::size_t>(campo_de_leiaute(r, k) - 2)]);
+    return argumentos;
+}
+
+const Registro &entrada_unica(std::string_view codigo) {
+    const auto entradas = entradas_de(codigo);
+    if (entradas.size() != 1) throw std::logic_error("entrada do catálogo ausente: " + std::string(codigo));
+    return *entradas.front();
+}
+
+const Registro &abertura_do_bloco(char bloco) { return entrada_unica(std::string{bloco} + "001"); }
+const Registro &fechamento_do_bloco(char bloco) { return entrada_unica(std::string{bloco} + "990"); }
+
+// ---- erro.txt -----------------------------------------------------------------------
+
+Mensagens analisa_blocos(std::string_view texto) {
+    // Each block: an empty line, the trace, then each list under its heading, every item
+    // opened by a tab and two blanks. A trace line never follows a heading.
+    static constexpr std::string_view kErros = "\tErro(s) do Registro:";
+    static constexpr std::string_view kObservacoes = "\tObserva\xE7\xE3o do Registro:";
+    static constexpr std::string_view kItem = "\t  ";
+    Mensagens m;
+    std::vector<std::string> *lista = nullptr;
+    while (!texto.empty()) {
+        const std::size_t fim = texto.find('\n');
+        std::string_view linha = texto.substr(0, fim);
+        texto.remove_prefix(fim == std::string_view::npos ? texto.size() : fim + 1);
+        if (linha.ends_with('\r')) linha.remove_suffix(1);
+        if (linha == kErros) {
+            lista = &m.erros;
+        } else if (linha == kObservacoes) {
+            lista = &m.observacoes;
+        } else if (lista && linha.starts_with(kItem)) {
+            lista->emplace_back(linha.substr(kItem.size()));
+        } else {
+            lista = nullptr;
+        }
+    }
+    return m;
+}
+
+// ---- A generation -------------------------------------------------------------------
+
+namespace {
+
+std::vector<std::string> &caixas() {
+    static std::vector<std::string> v;
+    return v;
+}
+
+// The library waits for its message box to return: collect the text and go on.
+void ESCRIVEX_CALL recolhe_caixa(const char *texto) { caixas().emplace_back(texto ? texto : ""); }
+
+unsigned long long tamanho(const std::string &caminho) {
+    std::error_code ec;
+    const auto t = fs::file_size(caminho, ec);
+    return ec ? 0 : static_cast<unsigned long long>(t);
+}
+
+// A text owned by the call that made it, released through the library's own manager.
+class Texto {
+public:
+    explicit Texto(std::string_view bytes)
+        : t_(Escrivex_NovoTexto(bytes.data(), static_cast<int32_t>(bytes.size()))) {}
+    ~Texto() { Escrivex_LiberaTexto(t_); }
+    Texto(Texto &&outro) noexcept : t_(outro.t_) { outro.t_ = nullptr; }
+    Texto(const Texto &) = delete;
+    Texto &operator=(const Texto &) = delete;
+    Texto &operator=(Texto &&) = delete;
+    EscrivexTexto get() const { return t_; }
+
+private:
+    EscrivexTexto t_;
+};
+
+std::vector<std::string> separa_linhas_crlf(std::string_view texto) {
+    std::vector<std::string> linhas;
+    while (!texto.empty()) {
+        const std::size_t fim = texto.find("\r\n");
+        linhas.emplace_back(texto.substr(0, fim));
+        if (fim == std::string_view::npos) break;
+        texto.remove_prefix(fim + 2);
+    }
+    return linhas;
+}
+
+}  // namespace
+
+std::string le_desde(const std::string &caminho, unsigned long long inicio) {
+    std::ifstream f(caminho, std::ios::binary);
+    if (!f) return {};
+    f.seekg(static_cast<std::streamoff>(inicio));
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+Sessao::Sessao() { Escrivex_DefineCaixaMensagem(recolhe_caixa); }
+
+Sessao::~Sessao() {
+    if (aberta_) Finaliza_SPED();
+    Escrivex_DefineCaixaMensagem(nullptr);
+}
+
+std::optional<std::string> Sessao::inicia(const std::string &saida, const std::string &tabelas) {
+    caixas().clear();
+    const Texto s(saida), t(tabelas);
+    if (Inicia_SPED(s.get(), t.get()) != 0) {
+        std::string motivo;
+        for (const std::string &c : caixas()) motivo += (motivo.empty() ? "" : "; ") + c;
+        caixas().clear();
+        if (motivo.empty()) motivo = "Inicia_SPED recusou a gera\xE7\xE3o";
+        return motivo;
+    }
+    aberta_ = true;
+    tributal_ = (fs::path(saida) / "Tributal.txt").string();
+    erro_ = (fs::path(saida) / "erro.txt").string();
+    // The notices of a start over an earlier run are not messages of any line.
+    lido_erro_ = tamanho(erro_);
+    return std::nullopt;
+}
+
+Resultado Sessao::chama(const Registro &r, std::span<const std::string> argumentos, bool com_linhas) {
+    std::vector<Texto> textos;
+    textos.reserve(argumentos.size());
+    std::vector<EscrivexTexto> ponteiros;
+    ponteiros.reserve(argumentos.size());
+    for (const std::string &a : argumentos) {
+        textos.emplace_back(a);
+        ponteiros.push_back(textos.back().get());
+    }
+    const unsigned long long antes = com_linhas ? tamanho(tributal_) : 0;
+    Resultado res;
+    res.gravada = executa(r, ponteiros.data(), static_cast<int>(ponteiros.size())) == 0;
+    if (tamanho(erro_) > lido_erro_) {
+        const std::string novo = le_desde(erro_, lido_erro_);
+        res.mensagens = analisa_blocos(novo);
+        lido_erro_ += novo.size();
+    }
+    if (com_linhas) res.linhas = separa_linhas_crlf(le_desde(tributal_, antes));
+    return res;
+}
+
+void Sessao::finaliza() {
+    if (!aberta_) return;
+    Finaliza_SPED();
+    aberta_ = false;
+}
+
+std::vector<std::string> Sessao::retira_caixas() {
+    std::vector<std::string> v;
+    v.swap(caixas());
+    return v;
+}
+
+}  // namespace escrivex::cli

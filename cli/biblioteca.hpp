@@ -1,0 +1,96 @@
+// The tool's side of the library: the catalogue seen by record code, and one generation
+// driven through the record functions, with the messages of every call read back from
+// erro.txt.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/catalogo.hpp"
+
+namespace escrivex::cli {
+
+// ---- The catalogue ------------------------------------------------------------------
+
+// The blocks in file order.
+inline constexpr std::string_view kBlocos = "0ACDFIMP19";
+
+// Position of a block letter in kBlocos; -1 when it is none.
+int ordem_do_bloco(char bloco);
+
+// The catalogue entries that write lines of `codigo` (two for 0110).
+std::span<const Registro *const> entradas_de(std::string_view codigo);
+
+// True when the code names a record type of the layout.
+bool no_leiaute(std::string_view codigo);
+
+// Fields that a line of this entry carries after its code.
+int campos_da_linha(const Registro &r);
+
+// The entry whose lines carry `n` fields; nothing when none does.
+const Registro *entrada_para(std::string_view codigo, std::size_t n);
+
+// "28" or "4 ou 3": the field counts that the entries of a code accept.
+std::string campos_aceitos(std::string_view codigo);
+
+// The arguments of a record call from the fields of its line, each parameter taking the
+// layout field that the catalogue maps to it. Nothing, with the reason, when a fixed
+// field of the line holds another text than the one the record writes.
+std::optional<std::vector<std::string>> argumentos_de(const Registro &r, const std::vector<std::string> &campos,
+                                                      std::string &problema);
+
+// The opening (X001) and closing (X990) entries of a block.
+const Registro &abertura_do_bloco(char bloco);
+const Registro &fechamento_do_bloco(char bloco);
+const Registro &entrada_unica(std::string_view codigo);
+
+// ---- erro.txt -----------------------------------------------------------------------
+
+// The messages of the blocks that erro.txt received, as the library wrote them
+// (Windows-1252, without the "\t  " that opens each item).
+struct Mensagens {
+    std::vector<std::string> erros;
+    std::vector<std::string> observacoes;
+};
+
+Mensagens analisa_blocos(std::string_view texto);
+
+// ---- A generation -------------------------------------------------------------------
+
+struct Resultado {
+    bool gravada = false;
+    Mensagens mensagens;
+    std::vector<std::string> linhas;  // lines it added to the bookkeeping file, when asked
+};
+
+class Sessao {
+public:
+    Sessao();
+    ~Sessao();
+    Sessao(const Sessao &) = delete;
+    Sessao &operator=(const Sessao &) = delete;
+
+    // Opens the generation; the library's messages (Windows-1252) when it could not.
+    std::optional<std::string> inicia(const std::string &saida, const std::string &tabelas);
+    // One call of a record function; `com_linhas` reads back the lines it wrote.
+    Resultado chama(const Registro &r, std::span<const std::string> argumentos, bool com_linhas = false);
+    // Closes the generation: log.txt is written.
+    void finaliza();
+    // Message boxes shown since the last look (Windows-1252): failures to write.
+    std::vector<std::string> retira_caixas();
+
+    const std::string &tributal() const { return tributal_; }
+
+private:
+    std::string tributal_, erro_;
+    unsigned long long lido_erro_ = 0;
+    bool aberta_ = false;
+};
+
+// The contents of a file from `inicio` on; empty when it cannot be read.
+std::string le_desde(const std::string &caminho, unsigned long long inicio);
+
+}  // namespace escrivex::cli

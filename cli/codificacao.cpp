@@ -1,0 +1,130 @@
+#include "codificacao.hpp"
+
+#include <array>
+#include <cstdint>
+
+namespace escrivex::cli {
+
+namespace {
+
+// Bytes 0x80 to 0x9F of Windows-1252; 0 where the code page defines no character.
+constexpr std::array<char32_t, 32> kFaixa80 = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,       // 88-8F
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,  // 98-9F
+};
+
+char32_t caractere_de(unsigned char byte) {
+    if (byte < 0x80 || byte >= 0xA0) return byte;
+    const char32_t c = kFaixa80[byte - 0x80];
+    return c != 0 ? c : 0xFFFD;
+}
+
+std::optional<unsigned char> byte_de(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
+    for (std::size_t i = 0; i < kFaixa80.size(); ++i)
+        if (kFaixa80[i] == c) return static_cast<unsigned char>(0x80 + i);
+    return std::nullopt;
+}
+
+void acrescenta_utf8(std::string &saida, char32_t c) {
+    if (c < 0x80) {
+        saida.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        saida.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        saida.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        saida.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        saida.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        saida.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        saida.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        saida.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        saida.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        saida.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+// Reads one character at `i`, advancing it; nothing on a malformed, overlong or
+// surrogate sequence.
+std::optional<char32_t> le_utf8(std::string_view s, std::size_t &i) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    if (b0 < 0x80) {
+        ++i;
+        return b0;
+    }
+    int extras = 0;
+    char32_t c = 0, minimo = 0;
+    if ((b0 & 0xE0) == 0xC0) {
+        extras = 1, c = b0 & 0x1F, minimo = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        extras = 2, c = b0 & 0x0F, minimo = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        extras = 3, c = b0 & 0x07, minimo = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (s.size() - i <= static_cast<std::size_t>(extras)) return std::nullopt;
+    for (int k = 1; k <= extras; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+        if ((b & 0xC0) != 0x80) return std::nullopt;
+        c = (c << 6) | (b & 0x3F);
+    }
+    if (c < minimo || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+    i += static_cast<std::size_t>(extras) + 1;
+    return c;
+}
+
+}  // namespace
+
+const char *nome(Codificacao c) { return c == Codificacao::Utf8 ? "UTF-8" : "Windows-1252"; }
+
+bool utf8_valido(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();)
+        if (!le_utf8(bytes, i)) return false;
+    return true;
+}
+
+std::optional<std::string> utf8_para_windows1252(std::string_view utf8, std::size_t *coluna) {
+    std::string saida;
+    saida.reserve(utf8.size());
+    std::size_t caracteres = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        ++caracteres;
+        const auto c = le_utf8(utf8, i);
+        const auto b = c ? byte_de(*c) : std::nullopt;
+        if (!b) {
+            if (coluna) *coluna = caracteres;
+            return std::nullopt;
+        }
+        saida.push_back(static_cast<char>(*b));
+    }
+    return saida;
+}
+
+std::string windows1252_para_utf8(std::string_view bytes) {
+    std::string saida;
+    saida.reserve(bytes.size() + bytes.size() / 8);
+    for (const char b : bytes) acrescenta_utf8(saida, caractere_de(static_cast<unsigned char>(b)));
+    return saida;
+}
+
+std::string escapa_controles(std::string_view utf8) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string saida;
+    saida.reserve(utf8.size());
+    for (const char c : utf8) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7F) {
+            saida.push_back(c);
+            continue;
+        }
+        saida.append("\\x");
+        saida.push_back(hex[u >> 4]);
+        saida.push_back(hex[u & 0xF]);
+    }
+    return saida;
+}
+
+}  // namespace escrivex::cli

@@ -1,0 +1,30 @@
+// Texts between the terminal, which speaks UTF-8, and the library and its files, which
+// speak Windows-1252.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace escrivex::cli {
+
+enum class Codificacao { Utf8, Windows1252 };
+
+const char *nome(Codificacao c);
+
+bool utf8_valido(std::string_view bytes);
+
+// The Windows-1252 bytes of a UTF-8 text; nothing when it is not valid UTF-8 or holds a
+// character that Windows-1252 cannot write. `coluna` receives the 1-based position (in
+// characters) of the first character that failed.
+std::optional<std::string> utf8_para_windows1252(std::string_view utf8, std::size_t *coluna = nullptr);
+
+// The UTF-8 text of Windows-1252 bytes. The five bytes that Windows-1252 leaves
+// undefined become U+FFFD, so that the terminal never receives a control character
+// the file did not show.
+std::string windows1252_para_utf8(std::string_view bytes);
+
+// A text safe to print on a terminal: control characters as \xHH.
+std::string escapa_controles(std::string_view utf8);
+
+}  // namespace escrivex::cli

@@ -1,0 +1,44 @@
+// What both subcommands share: their options, the reading of the input, the start of
+// the generation and the count of what was written.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "biblioteca.hpp"
+#include "rascunho.hpp"
+#include "relatorio.hpp"
+
+namespace escrivex::cli {
+
+struct Opcoes {
+    std::string entrada;   // the draft or the bookkeeping file
+    std::string saida;     // output directory; empty: a scratch one (validar only)
+    std::string tabelas;   // directory of cfop.res, municipio.res, ncm.res, pais.res
+    EscolhaCodificacao codificacao = EscolhaCodificacao::Automatica;
+    bool json = false;
+};
+
+// Exit codes.
+inline constexpr int kSemAchados = 0;
+inline constexpr int kComAchados = 1;
+inline constexpr int kErroDeUso = 2;
+
+int executa_gerar(const Opcoes &opcoes, std::ostream &saida, std::ostream &erros);
+int executa_validar(const Opcoes &opcoes, std::ostream &saida, std::ostream &erros);
+
+// Reads the input; nothing, after saying why on `erros`, when it cannot be read or
+// when the output directory would replace it.
+std::optional<Entrada> prepara_entrada(const Opcoes &opcoes, const std::string &saida, std::ostream &erros);
+
+// Opens the generation; false, after saying why on `erros`, when the library refused.
+bool inicia(Sessao &sessao, const std::string &saida, const std::string &tabelas, std::ostream &erros);
+
+// The lines of the bookkeeping file per block, and the files the run left in `saida`.
+void conta_gravadas(Relatorio &r, const std::string &saida);
+
+// The figure of a closing line; nothing when the fields are not one plain number.
+std::optional<long long> numero_de(const std::string &texto);
+
+}  // namespace escrivex::cli

@@ -1,0 +1,167 @@
+// escrivex gerar: a draft in the layout's own form becomes a bookkeeping file. Every
+// line goes through the record function of its code; the closing records and block 9
+// are the tool's to write, from the library's own counts.
+#include <string>
+
+#include "codificacao.hpp"
+#include "execucao.hpp"
+#include "progresso.hpp"
+
+namespace escrivex::cli {
+
+namespace {
+
+std::size_t indice(int ordem) { return static_cast<std::size_t>(ordem); }
+
+// Closing records and block 9 count what was written: a draft's own would only repeat
+// or contradict them.
+bool calculado_pela_ferramenta(std::string_view codigo) {
+    return codigo.ends_with("990") || codigo.front() == '9';
+}
+
+class Gerador {
+public:
+    Gerador(Sessao &sessao, Relatorio &relatorio) : s_(sessao), r_(relatorio) {}
+
+    void processa(const Linha &l);
+    void encerra();
+
+private:
+    void abre_ate(int ordem);
+    void bloco_vazio(char bloco);
+    void passa(const Linha &l);
+    void chama_propria(const Registro &r, std::initializer_list<std::string> argumentos = {});
+    void registra(int linha, const Registro &r, const Resultado &res);
+    void nao_passada(const Linha &l, int ordem, TipoAchado tipo, std::string motivo);
+
+    Sessao &s_;
+    Relatorio &r_;
+    int aberto_ = -1;  // the block being written, by its place in kBlocos
+};
+
+void Gerador::processa(const Linha &l) {
+    // A person's draft may keep blank lines between groups.
+    if (l.vazia) return;
+    const int ordem = no_leiaute(l.codigo) ? ordem_do_bloco(l.codigo.front()) : aberto_;
+    if (ordem >= 0) ++r_.blocos[indice(ordem)].entrada;
+    if (!l.codigo.empty()) ++r_.registros[l.codigo].entrada;
+    if (!l.problema.empty()) return nao_passada(l, ordem, TipoAchado::Formato, l.problema);
+    if (!no_leiaute(l.codigo))
+        return nao_passada(l, ordem, TipoAchado::SemFuncao, kForaDoLeiaute);
+    if (calculado_pela_ferramenta(l.codigo))
+        return nao_passada(l, ordem, TipoAchado::Aviso,
+                           "registro calculado pela ferramenta; a linha do rascunho não foi usada");
+    if (ordem < aberto_)
+        return nao_passada(l, ordem, TipoAchado::Formato,
+                           std::string("linha do bloco ") + l.codigo.front() + " depois do bloco " +
+                               kBlocos[indice(aberto_)] + ": os blocos seguem a ordem 0 A C D F I M P 1 9");
+    abre_ate(ordem);
+    passa(l);
+}
+
+void Gerador::passa(const Linha &l) {
+    const int ordem = ordem_do_bloco(l.codigo.front());
+    if (entradas_de(l.codigo).empty())
+        return nao_passada(l, ordem, TipoAchado::SemFuncao, kSemFuncao);
+    const Registro *r = entrada_para(l.codigo, l.campos.size());
+    if (!r)
+        return nao_passada(l, ordem, TipoAchado::Formato,
+                           "a linha tem " + std::to_string(l.campos.size()) + " campos depois do código; o registro " +
+                               l.codigo + " tem " + campos_aceitos(l.codigo));
+    std::string problema;
+    const auto argumentos = argumentos_de(*r, l.campos, problema);
+    if (!argumentos) return nao_passada(l, ordem, TipoAchado::Formato, problema);
+    ResumoRegistro &g = r_.registros[l.codigo];
+    ++g.passadas;
+    const Resultado res = s_.chama(*r, *argumentos);
+    ++(res.gravada ? g.gravadas : g.rejeitadas);
+    registra(l.numero, *r, res);
+}
+
+void Gerador::nao_passada(const Linha &l, int ordem, TipoAchado tipo, std::string motivo) {
+    if (ordem >= 0) ++r_.blocos[indice(ordem)].nao_passadas;
+    r_.acrescenta(l.numero, l.codigo, tipo, {std::move(motivo)});
+}
+
+// Closes the block being written and writes the blocks that the draft skipped, so that
+// the file holds every block of the layout.
+void Gerador::abre_ate(int ordem) {
+    if (ordem <= aberto_) return;
+    if (aberto_ >= 0) chama_propria(fechamento_do_bloco(kBlocos[indice(aberto_)]));
+    for (int b = aberto_ + 1; b < ordem; ++b) bloco_vazio(kBlocos[indice(b)]);
+    aberto_ = ordem;
+}
+
+void Gerador::bloco_vazio(char bloco) {
+    chama_propria(abertura_do_bloco(bloco), {"1"});
+    chama_propria(fechamento_do_bloco(bloco));
+    r_.blocos_vazios.push_back(bloco);
+}
+
+void Gerador::chama_propria(const Registro &r, std::initializer_list<std::string> argumentos) {
+    const std::vector<std::string> args(argumentos);
+    registra(0, r, s_.chama(r, args));
+}
+
+void Gerador::registra(int linha, const Registro &r, const Resultado &res) {
+    ResumoBloco &b = r_.blocos[indice(ordem_do_bloco(r.codigo[0]))];
+    if (!res.gravada) {
+        ++b.rejeitadas;
+        std::vector<std::string> mensagens;
+        for (const std::string &m : res.mensagens.erros) mensagens.push_back(mensagem_legivel(m));
+        if (mensagens.empty()) mensagens.emplace_back("linha rejeitada sem mensagem em erro.txt");
+        r_.acrescenta(linha, r.codigo, TipoAchado::Erro, std::move(mensagens));
+    }
+    if (!res.mensagens.observacoes.empty()) {
+        ++b.observacoes;
+        std::vector<std::string> mensagens;
+        for (const std::string &m : res.mensagens.observacoes) mensagens.push_back(mensagem_legivel(m));
+        r_.acrescenta(linha, r.codigo, TipoAchado::Observacao, std::move(mensagens));
+    }
+    for (const std::string &c : s_.retira_caixas()) r_.falhas.push_back(escapa_controles(windows1252_para_utf8(c)));
+}
+
+// Every block up to 1 closed, then block 9: its opening, the totals per type, its
+// closing and the closing of the file.
+void Gerador::encerra() {
+    abre_ate(ordem_do_bloco('9'));
+    chama_propria(abertura_do_bloco('9'), {"0"});
+    chama_propria(entrada_unica("9900"));
+    chama_propria(fechamento_do_bloco('9'));
+    chama_propria(entrada_unica("9999"));
+}
+
+}  // namespace
+
+int executa_gerar(const Opcoes &opcoes, std::ostream &saida, std::ostream &erros) {
+    const auto entrada = prepara_entrada(opcoes, opcoes.saida, erros);
+    if (!entrada) return kErroDeUso;
+    Sessao sessao;
+    if (!inicia(sessao, opcoes.saida, opcoes.tabelas, erros)) return kErroDeUso;
+
+    Relatorio r;
+    r.comando = "gerar";
+    r.arquivo = opcoes.entrada;
+    r.codificacao = nome(entrada->codificacao);
+    r.saida = opcoes.saida;
+    r.linhas = static_cast<long long>(entrada->linhas.size());
+    {
+        Gerador g(sessao, r);
+        Progresso progresso(entrada->linhas.size());
+        for (std::size_t i = 0; i < entrada->linhas.size(); ++i) {
+            g.processa(analisa_linha(entrada->linhas[i], static_cast<int>(i + 1), entrada->codificacao));
+            progresso.avanca(i + 1);
+        }
+        g.encerra();
+    }
+    sessao.finaliza();
+    for (const std::string &c : sessao.retira_caixas()) r.falhas.push_back(escapa_controles(windows1252_para_utf8(c)));
+    conta_gravadas(r, opcoes.saida);
+    if (opcoes.json)
+        escreve_json(r, saida);
+    else
+        escreve_texto(r, saida);
+    return r.codigo_saida();
+}
+
+}  // namespace escrivex::cli

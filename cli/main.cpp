@@ -1,0 +1,170 @@
+// escrivex: the command-line tool of the library. Two jobs: a month's draft becomes a
+// bookkeeping file (gerar), and a file from any program is replayed and checked (validar).
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <string>
+
+#include "execucao.hpp"
+
+namespace {
+
+using namespace escrivex::cli;
+
+constexpr const char *kRodape =
+    "Códigos de saída: 0 nada rejeitado e nenhuma diferença; 1 linhas rejeitadas, não passadas\n"
+    "ou diferenças; 2 erro de uso ou de preparação (entrada, diretório ou tabela ausente).";
+
+// The labels that CLI11 prints around the options, in the language of the system.
+void traduz(CLI::App &app) {
+    auto formatador = app.get_formatter();
+    formatador->label("Usage", "Uso");
+    formatador->label("OPTIONS", "OPÇÕES");
+    formatador->label("SUBCOMMAND", "SUBCOMANDO");
+    formatador->label("SUBCOMMANDS", "SUBCOMANDOS");
+    formatador->label("Positionals", "Argumentos");
+    // Labels without accents: CLI11 aligns the columns by bytes.
+    formatador->label("REQUIRED", "(exigido)");
+    formatador->label("TEXT", "TEXTO");
+    formatador->column_width(28);
+    app.option_defaults()->group("Opções");
+    app.set_help_flag("-h,--help", "Mostra esta ajuda e sai");
+}
+
+struct Comando {
+    CLI::App *app = nullptr;
+    Opcoes opcoes;
+    std::string codificacao = "auto";
+};
+
+// A subcommand with the help flag in the same group as its options.
+CLI::App *subcomando(CLI::App &app, const char *nome, const char *descricao) {
+    CLI::App *sub = app.add_subcommand(nome, descricao);
+    sub->group("Subcomandos");
+    sub->set_help_flag("-h,--help", "Mostra esta ajuda e sai");
+    return sub;
+}
+
+void opcoes_comuns(Comando &c, const char *explicacao) {
+    c.app->add_option("-t,--tabelas", c.opcoes.tabelas, "Diretório das tabelas cfop.res, municipio.res, ncm.res, pais.res")
+        ->type_name("DIR")
+        ->required();
+    c.app->add_option("--codificacao", c.codificacao, "Codificação da entrada: auto (padrão), utf-8 ou windows-1252")
+        ->type_name("NOME");
+    c.app->add_flag("--json", c.opcoes.json, "Relatório em JSON, para outros programas");
+    c.app->footer(std::string("\n") + explicacao +
+                  "\n\nCom --codificacao auto, a entrada é lida como UTF-8 quando é UTF-8 válido, senão como\n"
+                  "Windows-1252. A saída é sempre Windows-1252, como a biblioteca a escreve.\n\n" +
+                  kRodape);
+}
+
+void declara_gerar(CLI::App &app, Comando &c) {
+    c.app = subcomando(app, "gerar", "Gera a escrituração (Tributal.txt, erro.txt, log.txt) a partir de um rascunho");
+    c.app->add_option("RASCUNHO", c.opcoes.entrada, "Linhas no formato do leiaute, sem os encerramentos")
+        ->type_name("")
+        ->required();
+    c.app->add_option("-s,--saida", c.opcoes.saida, "Diretório onde gravar Tributal.txt, erro.txt e log.txt")
+        ->type_name("DIR")
+        ->required();
+    opcoes_comuns(c,
+                  "O rascunho traz as linhas da escrituração no formato do leiaute (\"|C100|0|1|...|\"), em\n"
+                  "ordem, com as aberturas de bloco (X001) e sem os encerramentos. Cada linha passa pela\n"
+                  "função de registro do seu código; datas e números podem vir como se digitam\n"
+                  "(01/07/2024, 1.234,56). A ferramenta grava o encerramento de cada bloco (X990) e o\n"
+                  "bloco 9; os blocos ausentes no rascunho são gravados vazios (abertura com indicador 1\n"
+                  "e encerramento). Linhas em branco são ignoradas.");
+}
+
+void declara_validar(CLI::App &app, Comando &c) {
+    c.app = subcomando(app, "validar", "Reproduz um arquivo de escrituração e confere rejeições e totais");
+    c.app->add_option("ARQUIVO", c.opcoes.entrada, "O arquivo de escrituração")->type_name("")->required();
+    c.app->add_option("-s,--saida", c.opcoes.saida,
+                      "Diretório onde guardar a reprodução (padrão: um temporário, removido ao final)")
+        ->type_name("DIR");
+    opcoes_comuns(c,
+                  "Cada linha do arquivo passa pela função de registro do seu código; o relatório dá, de\n"
+                  "cada linha rejeitada, o número, o registro e as mensagens. Depois os encerramentos do\n"
+                  "arquivo (cada X990, as linhas 9900, 9990 e 9999) são conferidos com os totais que a\n"
+                  "biblioteca recalcula. Linhas de registros que a biblioteca ainda não escreve são\n"
+                  "informadas e não reproduzidas.");
+}
+
+// What is missing or wrong in the options of a chosen subcommand; empty when nothing.
+std::string confere(Comando &c, bool exige_saida, const char *entrada) {
+    if (c.opcoes.entrada.empty()) return std::string("falta o ") + entrada;
+    if (exige_saida && c.opcoes.saida.empty()) return "falta o diretório de saída (-s)";
+    if (c.opcoes.tabelas.empty()) return "falta o diretório das tabelas (-t)";
+    if (c.codificacao == "auto")
+        c.opcoes.codificacao = EscolhaCodificacao::Automatica;
+    else if (c.codificacao == "utf-8" || c.codificacao == "utf8")
+        c.opcoes.codificacao = EscolhaCodificacao::Utf8;
+    else if (c.codificacao == "windows-1252" || c.codificacao == "cp1252")
+        c.opcoes.codificacao = EscolhaCodificacao::Windows1252;
+    else
+        return "codificação desconhecida: " + c.codificacao + " (use auto, utf-8 ou windows-1252)";
+    return {};
+}
+
+// CLI11 speaks English; its parse errors are told again here.
+std::string traduz_erro(const CLI::ParseError &e, const CLI::App &app) {
+    if (dynamic_cast<const CLI::ExtrasError *>(&e)) {
+        std::string extras;
+        for (const std::string &a : app.remaining(true)) extras += (extras.empty() ? "" : " ") + a;
+        return "argumento não reconhecido: " + (extras.empty() ? std::string(e.what()) : extras);
+    }
+    if (dynamic_cast<const CLI::RequiredError *>(&e)) {
+        const std::string texto = e.what();
+        return "falta " + texto.substr(0, texto.find(" is required"));
+    }
+    if (dynamic_cast<const CLI::ArgumentMismatch *>(&e)) {
+        const std::string texto = e.what();
+        return "a opção " + texto.substr(0, texto.find(':')) + " precisa de um valor";
+    }
+    return std::string("argumentos inválidos (") + e.what() + ")";
+}
+
+int uso(const std::string &nome, const std::string &motivo) {
+    std::cerr << nome << ": " << motivo << "\nUse " << nome << " --help para ver as opções.\n";
+    return kErroDeUso;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    CLI::App app("Escreve e confere a escrituração EFD-Contribuições (PIS/COFINS) pelas funções de\n"
+                 "registro da biblioteca Escrivex.",
+                 "escrivex");
+    traduz(app);
+    app.footer(kRodape);
+    bool versao = false;
+    app.add_flag("--versao", versao, "Mostra a versão e sai");
+    Comando gerar, validar;
+    declara_gerar(app, gerar);
+    declara_validar(app, validar);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp &e) {
+        return app.exit(e, std::cout, std::cerr);
+    } catch (const CLI::ParseError &e) {
+        const CLI::App *sub = gerar.app->parsed() ? gerar.app : validar.app->parsed() ? validar.app : &app;
+        return uso(sub == &app ? "escrivex" : "escrivex " + sub->get_name(), traduz_erro(e, app));
+    }
+    if (versao) {
+        std::cout << "escrivex " ESCRIVEX_VERSAO "\n";
+        return 0;
+    }
+    try {
+        if (gerar.app->parsed()) {
+            if (const auto m = confere(gerar, true, "rascunho (RASCUNHO)"); !m.empty()) return uso("escrivex gerar", m);
+            return executa_gerar(gerar.opcoes, std::cout, std::cerr);
+        }
+        if (validar.app->parsed()) {
+            if (const auto m = confere(validar, false, "arquivo (ARQUIVO)"); !m.empty()) return uso("escrivex validar", m);
+            return executa_validar(validar.opcoes, std::cout, std::cerr);
+        }
+    } catch (const std::exception &e) {
+        std::cerr << "escrivex: erro interno: " << e.what() << "\n";
+        return kErroDeUso;
+    }
+    return uso("escrivex", "indique o subcomando: gerar ou validar");
+}

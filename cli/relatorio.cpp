@@ -1,0 +1,260 @@
+#include "relatorio.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include "biblioteca.hpp"
+#include "codificacao.hpp"
+
+namespace escrivex::cli {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+bool gerar(const Relatorio &r) { return r.comando == "gerar"; }
+
+// Width of a UTF-8 text on a terminal, one column per character.
+std::size_t largura(std::string_view utf8) {
+    return static_cast<std::size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string a_direita(const std::string &texto, std::size_t colunas) {
+    const std::size_t l = largura(texto);
+    return l >= colunas ? texto : std::string(colunas - l, ' ') + texto;
+}
+
+std::string plural(long long n, const char *singular, const char *plural_) {
+    return std::to_string(n) + " " + (n == 1 ? singular : plural_);
+}
+
+std::string prefixo(const Achado &a) {
+    if (a.linha > 0) return "linha " + std::to_string(a.linha) + " [" + a.registro + "]: ";
+    return "[" + a.registro + ", calculado pela ferramenta]: ";
+}
+
+void lista_achados(const Relatorio &r, std::ostream &o, const char *titulo, std::initializer_list<TipoAchado> tipos) {
+    bool algum = false;
+    for (const Achado &a : r.achados) {
+        if (std::find(tipos.begin(), tipos.end(), a.tipo) == tipos.end()) continue;
+        if (!algum) o << "\n" << titulo << "\n";
+        algum = true;
+        for (const std::string &m : a.mensagens) o << "  " << prefixo(a) << m << "\n";
+    }
+}
+
+// Lines of record types that the library does not write, grouped by type, under the
+// reason they share.
+void lista_sem_funcao(const Relatorio &r, std::ostream &o, const std::string &motivo, const char *titulo) {
+    std::map<std::string, std::vector<int>> linhas_por_tipo;
+    for (const Achado &a : r.achados)
+        if (a.tipo == TipoAchado::SemFuncao && !a.mensagens.empty() && a.mensagens.front() == motivo)
+            linhas_por_tipo[a.registro].push_back(a.linha);
+    if (linhas_por_tipo.empty()) return;
+    o << "\n" << titulo << "\n";
+    constexpr std::size_t kMostradas = 10;
+    for (const auto &[codigo, linhas] : linhas_por_tipo) {
+        o << "  " << codigo << ": " << plural(static_cast<long long>(linhas.size()), "linha", "linhas") << " (";
+        for (std::size_t i = 0; i < linhas.size() && i < kMostradas; ++i) o << (i ? ", " : "") << linhas[i];
+        if (linhas.size() > kMostradas) o << ", ...";
+        o << ")\n";
+    }
+}
+
+std::string descreve_arquivo(const Conferencia &c) {
+    if (c.linha == 0) return "ausente no arquivo";
+    if (c.arquivo) return "arquivo " + std::to_string(*c.arquivo);
+    return "arquivo \"" + c.arquivo_texto + "\" (não é um número)";
+}
+
+void lista_conferencias(const Relatorio &r, std::ostream &o) {
+    if (gerar(r)) return;
+    const auto diferentes = std::count_if(r.conferencias.begin(), r.conferencias.end(),
+                                          [](const Conferencia &c) { return !c.confere(); });
+    o << "\nRegistros de encerramento: " << plural(static_cast<long long>(r.conferencias.size()), "total comparado", "totais comparados")
+      << ", " << (diferentes == 0 ? "nenhuma diferença" : plural(diferentes, "diferença", "diferenças")) << ".\n";
+    for (const Conferencia &c : r.conferencias) {
+        if (c.confere()) continue;
+        o << "  " << c.registro << (c.tipo.empty() ? "" : " " + c.tipo);
+        if (c.linha > 0) o << " (linha " << c.linha << ")";
+        o << ": ";
+        if (!c.nota.empty()) {
+            o << c.nota << "\n";
+            continue;
+        }
+        o << descreve_arquivo(c) << ", recalculado " << c.recalculado();
+        if (c.nao_gravadas != 0)
+            o << " (biblioteca " << c.biblioteca.value_or(0) << ", mais " << c.nao_gravadas
+              << " do arquivo não gravadas na reprodução)";
+        o << "\n";
+    }
+    if (std::any_of(r.conferencias.begin(), r.conferencias.end(), [](const Conferencia &c) { return c.nao_gravadas; }))
+        o << "  Os totais recalculados somam às contagens da biblioteca as linhas do arquivo que a\n"
+             "  reprodução não gravou (rejeitadas, fora do formato ou de registros sem função).\n";
+}
+
+void tabela_de_blocos(const Relatorio &r, std::ostream &o) {
+    const std::vector<std::string> cabecalho = {"Bloco", gerar(r) ? "Rascunho" : "Arquivo", "Gravadas",
+                                                "Rejeitadas", "Observações", "Não passadas"};
+    o << "\n";
+    for (std::size_t i = 0; i < cabecalho.size(); ++i) o << (i ? "  " : "") << cabecalho[i];
+    o << "\n";
+    auto linha = [&](const std::string &nome, const ResumoBloco &b) {
+        const long long valores[] = {b.entrada, b.gravadas, b.rejeitadas, b.observacoes, b.nao_passadas};
+        o << nome << std::string(largura(cabecalho[0]) - largura(nome), ' ');
+        for (std::size_t i = 0; i < std::size(valores); ++i)
+            o << "  " << a_direita(std::to_string(valores[i]), largura(cabecalho[i + 1]));
+        o << "\n";
+    };
+    ResumoBloco total;
+    for (std::size_t i = 0; i < r.blocos.size(); ++i) {
+        const ResumoBloco &b = r.blocos[i];
+        total.entrada += b.entrada;
+        total.gravadas += b.gravadas;
+        total.rejeitadas += b.rejeitadas;
+        total.observacoes += b.observacoes;
+        total.nao_passadas += b.nao_passadas;
+        if (b.entrada + b.gravadas + b.rejeitadas + b.nao_passadas == 0) continue;
+        linha(std::string(1, kBlocos[i]), b);
+    }
+    linha("Total", total);
+}
+
+void rodape_gerar(const Relatorio &r, std::ostream &o) {
+    o << "\nArquivos em " << r.saida << ":\n";
+    for (const std::string &a : r.arquivos_gravados) {
+        if (a == "Tributal.txt")
+            o << "  Tributal.txt  escrituração, " << plural(r.linhas_gravadas, "linha", "linhas") << "\n";
+        else if (a == "erro.txt")
+            o << "  erro.txt      rejeições e observações de cada chamada\n";
+        else if (a == "log.txt")
+            o << "  log.txt       estatísticas por registro\n";
+    }
+}
+
+void rodape_validar(const Relatorio &r, std::ostream &o) {
+    if (r.saida.empty())
+        o << "\nA reprodução foi gravada num diretório temporário, já removido (use -s para guardá-la).\n";
+    else
+        o << "\nReprodução gravada em " << r.saida << " (Tributal.txt, erro.txt, log.txt).\n";
+    o << (r.codigo_saida() == 0 ? "Nenhuma rejeição e nenhuma diferença.\n"
+                                : "Há rejeições, linhas não reproduzidas ou diferenças: veja acima.\n");
+}
+
+Json achado_json(const Achado &a) {
+    static constexpr const char *kTipos[] = {"erro", "observacao", "formato", "sem_funcao", "aviso"};
+    Json j;
+    j["linha"] = a.linha;
+    j["registro"] = a.registro;
+    j["tipo"] = kTipos[static_cast<int>(a.tipo)];
+    j["mensagens"] = a.mensagens;
+    return j;
+}
+
+Json conferencia_json(const Conferencia &c) {
+    Json j;
+    j["linha"] = c.linha;
+    j["registro"] = c.registro;
+    j["tipo"] = c.tipo.empty() ? Json(nullptr) : Json(c.tipo);
+    j["arquivo"] = c.arquivo ? Json(*c.arquivo) : (c.linha > 0 ? Json(c.arquivo_texto) : Json(nullptr));
+    j["biblioteca"] = c.biblioteca ? Json(*c.biblioteca) : Json(nullptr);
+    j["nao_gravadas"] = c.nao_gravadas;
+    j["recalculado"] = c.recalculado();
+    j["confere"] = c.confere();
+    if (!c.nota.empty()) j["nota"] = c.nota;
+    return j;
+}
+
+}  // namespace
+
+void Relatorio::acrescenta(int linha, std::string registro, TipoAchado tipo, std::vector<std::string> mensagens) {
+    achados.push_back({linha, std::move(registro), tipo, std::move(mensagens)});
+}
+
+int Relatorio::codigo_saida() const {
+    const bool achou = std::any_of(achados.begin(), achados.end(), [](const Achado &a) {
+        return a.tipo == TipoAchado::Erro || a.tipo == TipoAchado::Formato || a.tipo == TipoAchado::SemFuncao;
+    });
+    const bool difere =
+        std::any_of(conferencias.begin(), conferencias.end(), [](const Conferencia &c) { return !c.confere(); });
+    return achou || difere || !falhas.empty() ? 1 : 0;
+}
+
+std::string mensagem_legivel(std::string_view windows1252) {
+    const std::string texto = windows1252_para_utf8(windows1252);
+    std::string saida;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] != '\t') {
+            if (!(saida.empty() && texto[i] == ' ')) saida.push_back(texto[i]);
+            continue;
+        }
+        // A label padded with blanks and closed by a tab reads as "label: text".
+        while (!saida.empty() && saida.back() == ' ') saida.pop_back();
+        while (i + 1 < texto.size() && (texto[i + 1] == ' ' || texto[i + 1] == '\t')) ++i;
+        if (!saida.empty()) saida += saida.back() == ':' ? " " : ": ";
+    }
+    return escapa_controles(saida);
+}
+
+void escreve_texto(const Relatorio &r, std::ostream &o) {
+    o << (gerar(r) ? "Rascunho " : "Arquivo ") << r.arquivo << " (" << r.codificacao << ", "
+      << plural(r.linhas, "linha", "linhas") << ")\n";
+    lista_achados(r, o, gerar(r) ? "Linhas não gravadas:" : "Linhas rejeitadas ou fora do formato:",
+                  {TipoAchado::Erro, TipoAchado::Formato});
+    lista_sem_funcao(r, o, kSemFuncao, "Registros que a biblioteca ainda não escreve (linhas não passadas):");
+    lista_sem_funcao(r, o, kForaDoLeiaute, "Registros inexistentes no leiaute (linhas não passadas):");
+    if (!gerar(r)) lista_achados(r, o, "Observações:", {TipoAchado::Observacao});
+    lista_achados(r, o, "Avisos:", {TipoAchado::Aviso});
+    if (!r.blocos_vazios.empty()) {
+        o << "\nBlocos ausentes no rascunho, gravados vazios (abertura com indicador 1 e encerramento):";
+        for (const char b : r.blocos_vazios) o << " " << b;
+        o << "\n";
+    }
+    lista_conferencias(r, o);
+    if (!r.falhas.empty()) {
+        o << "\nFalhas de gravação:\n";
+        for (const std::string &f : r.falhas) o << "  " << f << "\n";
+    }
+    tabela_de_blocos(r, o);
+    if (gerar(r))
+        rodape_gerar(r, o);
+    else
+        rodape_validar(r, o);
+}
+
+void escreve_json(const Relatorio &r, std::ostream &o) {
+    Json j;
+    j["comando"] = r.comando;
+    j["arquivo"] = r.arquivo;
+    j["codificacao"] = r.codificacao;
+    j["saida"] = r.saida.empty() ? Json(nullptr) : Json(r.saida);
+    j["linhas"] = r.linhas;
+    j["linhas_gravadas"] = r.linhas_gravadas;
+    j["achados"] = Json::array();
+    for (const Achado &a : r.achados) j["achados"].push_back(achado_json(a));
+    j["encerramento"] = Json::array();
+    for (const Conferencia &c : r.conferencias) j["encerramento"].push_back(conferencia_json(c));
+    j["blocos"] = Json::object();
+    for (std::size_t i = 0; i < r.blocos.size(); ++i) {
+        const ResumoBloco &b = r.blocos[i];
+        j["blocos"][std::string(1, kBlocos[i])] = {{"entrada", b.entrada},         {"gravadas", b.gravadas},
+                                                   {"rejeitadas", b.rejeitadas},   {"observacoes", b.observacoes},
+                                                   {"nao_passadas", b.nao_passadas}};
+    }
+    j["registros"] = Json::object();
+    for (const auto &[codigo, g] : r.registros)
+        j["registros"][codigo] = {{"entrada", g.entrada},
+                                  {"passadas", g.passadas},
+                                  {"gravadas", g.gravadas},
+                                  {"rejeitadas", g.rejeitadas}};
+    j["blocos_vazios"] = r.blocos_vazios;
+    j["falhas"] = r.falhas;
+    j["codigo_saida"] = r.codigo_saida();
+    // Messages are UTF-8 already; a path given in another encoding is written with
+    // replacement characters rather than failing the report.
+    o << j.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+}
+
+}  // namespace escrivex::cli

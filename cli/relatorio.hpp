@@ -1,0 +1,92 @@
+// What a run found, and its two forms: text for people, JSON for other programs.
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace escrivex::cli {
+
+enum class TipoAchado {
+    Erro,         // the record function rejected the line
+    Observacao,   // the record function observed something; the line was written
+    Formato,      // the tool could not pass the line on (form, field count, encoding, order)
+    SemFuncao,    // a record type that the library does not write (yet), or none of the layout
+    Aviso,        // the tool left out a line on purpose
+};
+
+// The reasons of SemFuncao findings.
+inline constexpr const char *kSemFuncao = "registro sem função na biblioteca (ainda)";
+inline constexpr const char *kForaDoLeiaute = "registro inexistente no leiaute";
+
+// One finding, with the line of the input it belongs to (0: a record the tool called
+// on its own, such as a closing record).
+struct Achado {
+    int linha = 0;
+    std::string registro;
+    TipoAchado tipo = TipoAchado::Erro;
+    std::vector<std::string> mensagens;  // UTF-8
+};
+
+// A closing figure of the file set against the one the library recomputes.
+struct Conferencia {
+    int linha = 0;                        // line of the file; 0 when it has none
+    std::string registro;                 // "C990", "9900", "9990", "9999"
+    std::string tipo;                     // for 9900: the record type totalled
+    std::optional<long long> arquivo;     // the file's figure, when it is a number
+    std::string arquivo_texto;            // the file's text when it is not
+    std::optional<long long> biblioteca;  // the library's figure; for 9900, nothing when it lists no such type
+    long long nao_gravadas = 0;           // lines of the file in its scope that the replay did not write
+    std::string nota;                     // a reason beyond the figures (UTF-8)
+
+    // The library counts only the lines it wrote; the lines of the file that it did not
+    // write are added back, so that the figure describes the file.
+    long long recalculado() const { return biblioteca.value_or(0) + nao_gravadas; }
+    bool confere() const { return nota.empty() && arquivo && *arquivo == recalculado(); }
+};
+
+struct ResumoBloco {
+    long long entrada = 0;       // lines of the input in the block
+    long long gravadas = 0;      // lines of the block in the bookkeeping file written
+    long long rejeitadas = 0;    // calls the library rejected
+    long long observacoes = 0;   // calls with observations
+    long long nao_passadas = 0;  // lines of the input that the tool did not pass on
+};
+
+struct ResumoRegistro {
+    long long entrada = 0;     // lines of the input
+    long long passadas = 0;    // calls of its record function for those lines
+    long long gravadas = 0;    // ... that wrote their line
+    long long rejeitadas = 0;  // ... that were rejected
+};
+
+struct Relatorio {
+    std::string comando;       // "gerar" or "validar"
+    std::string arquivo;       // the input, as given
+    std::string codificacao;   // of the input
+    std::string saida;         // the output directory kept; empty for a scratch one
+    long long linhas = 0;      // lines of the input
+    long long linhas_gravadas = 0;  // lines of the bookkeeping file written
+    std::vector<Achado> achados;
+    std::vector<Conferencia> conferencias;
+    std::array<ResumoBloco, 10> blocos{};  // in the order of kBlocos
+    std::map<std::string, ResumoRegistro> registros;
+    std::string blocos_vazios;        // blocks that the tool wrote empty
+    std::vector<std::string> falhas;  // failures to write, as the library reported them (UTF-8)
+    std::vector<std::string> arquivos_gravados;  // files of the output directory kept
+
+    void acrescenta(int linha, std::string registro, TipoAchado tipo, std::vector<std::string> mensagens);
+    // 0: nothing rejected, no difference; 1: findings.
+    int codigo_saida() const;
+};
+
+// A message of erro.txt for a person: UTF-8, its padding and tabs folded into ": ".
+std::string mensagem_legivel(std::string_view windows1252);
+
+void escreve_texto(const Relatorio &r, std::ostream &saida);
+void escreve_json(const Relatorio &r, std::ostream &saida);
+
+}  // namespace escrivex::cli

@@ -1,0 +1,280 @@
+// escrivex validar: an existing bookkeeping file replayed line by line through the
+// record functions, and its closing records set against the figures that the library's
+// own closing records compute over the replay.
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "codificacao.hpp"
+#include "execucao.hpp"
+#include "progresso.hpp"
+
+namespace escrivex::cli {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::size_t indice(int ordem) { return static_cast<std::size_t>(ordem); }
+
+bool fechamento(std::string_view codigo) { return codigo.ends_with("990") || codigo == "9999"; }
+
+// A directory of its own for a replay nobody asked to keep, removed at the end.
+class DiretorioTemporario {
+public:
+    DiretorioTemporario() {
+        std::error_code ec;
+        std::string modelo = (fs::temp_directory_path(ec) / "escrivex-validar-XXXXXX").string();
+        if (mkdtemp(modelo.data())) caminho_ = modelo;
+    }
+    ~DiretorioTemporario() {
+        std::error_code ec;
+        if (!caminho_.empty()) fs::remove_all(caminho_, ec);
+    }
+    DiretorioTemporario(const DiretorioTemporario &) = delete;
+    DiretorioTemporario &operator=(const DiretorioTemporario &) = delete;
+    const std::string &caminho() const { return caminho_; }
+
+private:
+    std::string caminho_;
+};
+
+// One "|9900|TYPE|COUNT|" line of the file, kept until every line has been read.
+struct Linha9900 {
+    int numero;
+    std::vector<std::string> campos;
+};
+
+// Lines of the file that the replay did not write, by scope: the library counts only the
+// lines it wrote, and these are added back to its figures.
+struct NaoGravadas {
+    std::map<std::string, long long> por_tipo;
+    std::array<long long, 10> por_bloco{};
+    long long total = 0;
+
+    void conta(const std::string &codigo, int ordem, long long n = 1) {
+        if (!codigo.empty()) por_tipo[codigo] += n;
+        if (ordem >= 0) por_bloco[indice(ordem)] += n;
+        total += n;
+    }
+};
+
+class Validador {
+public:
+    Validador(Sessao &sessao, Relatorio &relatorio) : s_(sessao), r_(relatorio) {}
+
+    void processa(const Linha &l);
+    void encerra();
+
+private:
+    void reproduz(const Linha &l, int ordem);
+    void reproduz_fechamento(const Linha &l, int ordem);
+    void trata_9900(const Linha &l);
+    void chama_9900(int linha);
+    void confere_9900();
+    Resultado chama(const Linha &l, const Registro &r, std::span<const std::string> argumentos, bool com_linhas);
+    void registra(int linha, const Registro &r, const Resultado &res);
+    void nao_passada(const Linha &l, int ordem, TipoAchado tipo, std::string motivo);
+
+    Sessao &s_;
+    Relatorio &r_;
+    NaoGravadas nao_gravadas_;
+    int bloco_atual_ = -1;  // the block of the last line with a code, for lines without one
+    bool chamou_9900_ = false;
+    std::map<std::string, long long> totais_9900_;  // what the library's 9900 wrote, by type
+    std::vector<Linha9900> linhas_9900_;
+};
+
+void Validador::processa(const Linha &l) {
+    const int ordem = no_leiaute(l.codigo) ? ordem_do_bloco(l.codigo.front()) : bloco_atual_;
+    if (no_leiaute(l.codigo)) bloco_atual_ = ordem;
+    if (ordem >= 0) ++r_.blocos[indice(ordem)].entrada;
+    if (!l.codigo.empty()) ++r_.registros[l.codigo].entrada;
+    if (!l.problema.empty()) return nao_passada(l, ordem, TipoAchado::Formato, l.problema);
+    if (!no_leiaute(l.codigo))
+        return nao_passada(l, ordem, TipoAchado::SemFuncao, kForaDoLeiaute);
+    if (l.codigo == "9900") return trata_9900(l);
+    if (entradas_de(l.codigo).empty())
+        return nao_passada(l, ordem, TipoAchado::SemFuncao, kSemFuncao);
+    if (fechamento(l.codigo)) return reproduz_fechamento(l, ordem);
+    reproduz(l, ordem);
+}
+
+void Validador::nao_passada(const Linha &l, int ordem, TipoAchado tipo, std::string motivo) {
+    if (ordem >= 0) ++r_.blocos[indice(ordem)].nao_passadas;
+    nao_gravadas_.conta(l.codigo, ordem);
+    r_.acrescenta(l.numero, l.codigo, tipo, {std::move(motivo)});
+}
+
+void Validador::reproduz(const Linha &l, int ordem) {
+    const Registro *r = entrada_para(l.codigo, l.campos.size());
+    if (!r)
+        return nao_passada(l, ordem, TipoAchado::Formato,
+                           "a linha tem " + std::to_string(l.campos.size()) + " campos depois do código; o registro " +
+                               l.codigo + " tem " + campos_aceitos(l.codigo));
+    std::string problema;
+    const auto argumentos = argumentos_de(*r, l.campos, problema);
+    if (!argumentos) return nao_passada(l, ordem, TipoAchado::Formato, problema);
+    if (!chama(l, *r, *argumentos, false).gravada) nao_gravadas_.conta(l.codigo, ordem);
+}
+
+// A closing record of the file: the library writes its own at the same place, and the
+// two figures are set side by side.
+void Validador::reproduz_fechamento(const Linha &l, int ordem) {
+    const Registro &r = entrada_unica(l.codigo);
+    const Resultado res = chama(l, r, {}, true);
+    if (!res.gravada) return nao_gravadas_.conta(l.codigo, ordem);
+    Conferencia c;
+    c.linha = l.numero;
+    c.registro = l.codigo;
+    std::string texto;
+    for (std::size_t i = 0; i < l.campos.size(); ++i) texto += (i ? "|" : "") + l.campos[i];
+    c.arquivo = l.campos.size() == 1 ? numero_de(texto) : std::nullopt;
+    if (!c.arquivo) c.arquivo_texto = escapa_controles(windows1252_para_utf8(texto));
+    // The library's line: "|C990|12|".
+    if (!res.linhas.empty()) {
+        const Linha escrita = analisa_linha(res.linhas.front(), 0, Codificacao::Windows1252);
+        if (escrita.campos.size() == 1) c.biblioteca = numero_de(escrita.campos.front());
+    }
+    c.nao_gravadas = l.codigo == "9999" ? nao_gravadas_.total : nao_gravadas_.por_bloco[indice(ordem)];
+    r_.conferencias.push_back(std::move(c));
+}
+
+// The library's 9900 writes every total at once: it runs at the first 9900 line of the
+// file, and each line of the file is set against its figures at the end.
+void Validador::trata_9900(const Linha &l) {
+    if (!chamou_9900_) chama_9900(l.numero);
+    nao_gravadas_.conta("9900", ordem_do_bloco('9'));
+    linhas_9900_.push_back({l.numero, l.campos});
+}
+
+void Validador::chama_9900(int linha) {
+    chamou_9900_ = true;
+    const Registro &r = entrada_unica("9900");
+    ResumoRegistro &g = r_.registros["9900"];
+    ++g.passadas;
+    const Resultado res = s_.chama(r, {}, true);
+    registra(linha, r, res);
+    for (const std::string &escrita : res.linhas) {
+        const Linha e = analisa_linha(escrita, 0, Codificacao::Windows1252);
+        if (e.campos.size() != 2) continue;
+        if (const auto n = numero_de(e.campos[1])) totais_9900_[e.campos[0]] = *n;
+    }
+    const auto escritas = static_cast<long long>(res.linhas.size());
+    g.gravadas += escritas;
+    nao_gravadas_.conta("9900", ordem_do_bloco('9'), -escritas);
+}
+
+void Validador::confere_9900() {
+    std::map<std::string, int> vistos;  // type -> line of the file that totals it
+    for (const Linha9900 &l : linhas_9900_) {
+        Conferencia c;
+        c.linha = l.numero;
+        c.registro = "9900";
+        if (l.campos.size() != 2) {
+            c.nota = "a linha tem " + std::to_string(l.campos.size()) + " campos depois do código; o registro 9900 tem 2";
+            r_.conferencias.push_back(std::move(c));
+            continue;
+        }
+        c.tipo = escapa_controles(windows1252_para_utf8(l.campos[0]));
+        c.arquivo = numero_de(l.campos[1]);
+        if (!c.arquivo) c.arquivo_texto = escapa_controles(windows1252_para_utf8(l.campos[1]));
+        if (const auto it = totais_9900_.find(l.campos[0]); it != totais_9900_.end()) c.biblioteca = it->second;
+        c.nao_gravadas = nao_gravadas_.por_tipo[l.campos[0]];
+        if (const auto [it, novo] = vistos.emplace(l.campos[0], l.numero); !novo)
+            c.nota = "tipo já totalizado na linha " + std::to_string(it->second);
+        r_.conferencias.push_back(std::move(c));
+    }
+    // Types with lines that the file's 9900 lines do not total.
+    std::map<std::string, Conferencia> ausentes;
+    auto ausente = [&](const std::string &tipo) {
+        if (vistos.contains(tipo) || ausentes.contains(tipo)) return;
+        Conferencia c;
+        c.registro = "9900";
+        c.tipo = escapa_controles(windows1252_para_utf8(tipo));
+        if (const auto it = totais_9900_.find(tipo); it != totais_9900_.end()) c.biblioteca = it->second;
+        c.nao_gravadas = nao_gravadas_.por_tipo[tipo];
+        if (c.recalculado() != 0) ausentes.emplace(tipo, std::move(c));
+    };
+    for (const auto &[tipo, n] : totais_9900_) ausente(tipo);
+    for (const auto &[tipo, n] : nao_gravadas_.por_tipo)
+        if (n > 0) ausente(tipo);
+    for (auto &[tipo, c] : ausentes) r_.conferencias.push_back(std::move(c));
+}
+
+Resultado Validador::chama(const Linha &l, const Registro &r, std::span<const std::string> argumentos,
+                           bool com_linhas) {
+    ResumoRegistro &g = r_.registros[l.codigo];
+    ++g.passadas;
+    Resultado res = s_.chama(r, argumentos, com_linhas);
+    ++(res.gravada ? g.gravadas : g.rejeitadas);
+    registra(l.numero, r, res);
+    return res;
+}
+
+void Validador::registra(int linha, const Registro &r, const Resultado &res) {
+    ResumoBloco &b = r_.blocos[indice(ordem_do_bloco(r.codigo[0]))];
+    if (!res.gravada) {
+        ++b.rejeitadas;
+        std::vector<std::string> mensagens;
+        for (const std::string &m : res.mensagens.erros) mensagens.push_back(mensagem_legivel(m));
+        if (mensagens.empty()) mensagens.emplace_back("linha rejeitada sem mensagem em erro.txt");
+        r_.acrescenta(linha, r.codigo, TipoAchado::Erro, std::move(mensagens));
+    }
+    if (!res.mensagens.observacoes.empty()) {
+        ++b.observacoes;
+        std::vector<std::string> mensagens;
+        for (const std::string &m : res.mensagens.observacoes) mensagens.push_back(mensagem_legivel(m));
+        r_.acrescenta(linha, r.codigo, TipoAchado::Observacao, std::move(mensagens));
+    }
+    for (const std::string &c : s_.retira_caixas()) r_.falhas.push_back(escapa_controles(windows1252_para_utf8(c)));
+}
+
+void Validador::encerra() {
+    if (!linhas_9900_.empty()) confere_9900();
+}
+
+}  // namespace
+
+int executa_validar(const Opcoes &opcoes, std::ostream &saida, std::ostream &erros) {
+    std::optional<DiretorioTemporario> temporario;
+    if (opcoes.saida.empty()) temporario.emplace();
+    const std::string destino = temporario ? temporario->caminho() : opcoes.saida;
+    if (temporario && destino.empty()) {
+        erros << "escrivex: não foi possível criar um diretório temporário para a reprodução; indique um com -s\n";
+        return kErroDeUso;
+    }
+    const auto entrada = prepara_entrada(opcoes, destino, erros);
+    if (!entrada) return kErroDeUso;
+    Sessao sessao;
+    if (!inicia(sessao, destino, opcoes.tabelas, erros)) return kErroDeUso;
+
+    Relatorio r;
+    r.comando = "validar";
+    r.arquivo = opcoes.entrada;
+    r.codificacao = nome(entrada->codificacao);
+    r.saida = opcoes.saida;
+    r.linhas = static_cast<long long>(entrada->linhas.size());
+    {
+        Validador v(sessao, r);
+        Progresso progresso(entrada->linhas.size());
+        for (std::size_t i = 0; i < entrada->linhas.size(); ++i) {
+            v.processa(analisa_linha(entrada->linhas[i], static_cast<int>(i + 1), entrada->codificacao));
+            progresso.avanca(i + 1);
+        }
+        v.encerra();
+    }
+    sessao.finaliza();
+    for (const std::string &c : sessao.retira_caixas()) r.falhas.push_back(escapa_controles(windows1252_para_utf8(c)));
+    conta_gravadas(r, destino);
+    if (temporario) r.arquivos_gravados.clear();
+    if (opcoes.json)
+        escreve_json(r, saida);
+    else
+        escreve_texto(r, saida);
+    return r.codigo_saida();
+}
+
+}  // namespace escrivex::cli
