@@ -223,60 +223,108 @@ fs::path tabelas_com_ncm(const fs::path &base, const fs::path &pasta, int linhas
     return destino;
 }
 
-int executa(const Opcoes &o) {
-    const bool pasta_propria = o.pasta.empty();
-    const fs::path pasta = pasta_propria ? pasta_temporaria() : fs::path(o.pasta);
-    fs::create_directories(pasta);
-    Bancada bancada(o, pasta);
-
-    fs::path tabelas = o.tabelas;
-    if (tabelas.empty()) {
-        tabelas = pasta / "tabelas";
-        fs::create_directories(tabelas);
-        TamanhosTabelas tamanhos;
-        tamanhos.ncm = o.ncm;
-        gera_tabelas(tabelas, tamanhos);
+// The work folder: the one given, or a new temporary one, removed at the end unless its
+// files are to be kept or read.
+class PastaDeTrabalho {
+public:
+    explicit PastaDeTrabalho(const Opcoes &o)
+        : propria_(o.pasta.empty()), caminho_(propria_ ? pasta_temporaria() : fs::path(o.pasta)), mantida_(o.mantem) {
+        fs::create_directories(caminho_);
     }
-    std::printf("Escrivex: mês realista pela interface C; melhor de %d execuções, cada uma num processo novo\n",
-                o.repeticoes);
-    descreve_tabelas(tabelas, o.tabelas.empty());
-    std::printf("\n");
+    ~PastaDeTrabalho() {
+        // A run that failed leaves its files to be read.
+        if (std::uncaught_exceptions() > 0) mantida_ = true;
+        if (mantida_) {
+            std::fprintf(stderr, "Arquivos em %s\n", caminho_.c_str());
+            return;
+        }
+        std::error_code erro;
+        if (propria_) fs::remove_all(caminho_, erro);
+    }
+    PastaDeTrabalho(const PastaDeTrabalho &) = delete;
+    PastaDeTrabalho &operator=(const PastaDeTrabalho &) = delete;
+
+    void mantem() { mantida_ = true; }
+    const fs::path &caminho() const { return caminho_; }
+
+private:
+    const bool propria_;
+    const fs::path caminho_;
+    bool mantida_;
+};
+
+fs::path gera_tabelas_oficiais(const fs::path &pasta, int linhas_ncm) {
+    const fs::path tabelas = pasta / "tabelas";
+    fs::create_directories(tabelas);
+    TamanhosTabelas tamanhos;
+    tamanhos.ncm = linhas_ncm;
+    gera_tabelas(tabelas, tamanhos);
+    return tabelas;
+}
+
+using Medidas = std::vector<std::pair<int64_t, Melhor>>;
+
+Medidas mede_tamanhos(Bancada &bancada, const std::vector<int64_t> &tamanhos, const fs::path &tabelas) {
     cabecalho_da_tabela();
-    std::vector<std::pair<int64_t, Melhor>> medidas;
-    for (const int64_t n : o.linhas) {
+    Medidas medidas;
+    for (const int64_t n : tamanhos) {
         medidas.emplace_back(n, bancada.mede(n, tabelas));
         linha_da_tabela(n, medidas.back().second);
         std::fflush(stdout);
     }
-    std::printf("\n(hospedeiro: parte do tempo que o próprio programa gasta montando os valores)\n\nMetas\n");
+    std::printf("\n(hospedeiro: parte do tempo que o próprio programa gasta montando os valores)\n");
+    return medidas;
+}
+
+// The throughput and memory targets, read at the largest and smallest sizes measured.
+void imprime_metas(const Medidas &medidas) {
     const auto pelo_tamanho = [](const auto &a, const auto &b) { return a.first < b.first; };
     const auto &[n_maior, maior] = *std::max_element(medidas.begin(), medidas.end(), pelo_tamanho);
     const auto &[n_menor, menor] = *std::min_element(medidas.begin(), medidas.end(), pelo_tamanho);
     const double razao = maior.por_segundo() / maior.piso_por_segundo();
     std::printf("  razão ao piso em N=%lld: %.2f (meta: ao menos 0.50): %s\n", static_cast<long long>(n_maior), razao,
                 veredito(razao >= 0.5));
-    if (n_maior != n_menor) {
-        const double aumento =
-            100.0 * static_cast<double>(maior.m.pico_kib - menor.m.pico_kib) / static_cast<double>(menor.m.pico_kib);
-        std::printf("  pico de memória em N=%lld contra N=%lld: %+.1f%% (meta: até 10%%): %s\n",
-                    static_cast<long long>(n_maior), static_cast<long long>(n_menor), aumento,
-                    veredito(aumento <= 10.0));
-    }
-    if (o.comparacao > 0) {
-        const fs::path pequena = tabelas_com_ncm(tabelas, pasta, kNcmPequeno);
-        const fs::path grande = tabelas_com_ncm(tabelas, pasta, kNcmGrande);
-        const auto [p, g] = bancada.compara(o.comparacao, pequena, grande);
-        const double diferenca = 100.0 * (p.por_segundo() - g.por_segundo()) / p.por_segundo();
-        std::printf(
-            "  custo por linha, ncm.res de %d contra %d linhas em N=%lld: %.0f contra %.0f linhas/s, "
-            "%+.1f%% (meta: menos de 10%%): %s\n",
-            kNcmPequeno, kNcmGrande, static_cast<long long>(o.comparacao), p.por_segundo(), g.por_segundo(), diferenca,
-            veredito(std::abs(diferenca) < 10.0));
-    }
-    if (pasta_propria && !o.mantem && bancada.limpa()) fs::remove_all(pasta);
-    if (o.mantem || !bancada.limpa()) std::printf("\nArquivos em %s\n", pasta.c_str());
+    if (n_maior == n_menor) return;
+    const double aumento =
+        100.0 * static_cast<double>(maior.m.pico_kib - menor.m.pico_kib) / static_cast<double>(menor.m.pico_kib);
+    std::printf("  pico de memória em N=%lld contra N=%lld: %+.1f%% (meta: até 10%%): %s\n",
+                static_cast<long long>(n_maior), static_cast<long long>(n_menor), aumento, veredito(aumento <= 10.0));
+}
+
+// The same month with an ncm.res of 100 and of 10,000 lines.
+void compara_tabelas(Bancada &bancada, int64_t linhas, const fs::path &tabelas, const fs::path &pasta) {
+    const fs::path pequena = tabelas_com_ncm(tabelas, pasta, kNcmPequeno);
+    const fs::path grande = tabelas_com_ncm(tabelas, pasta, kNcmGrande);
+    const auto [p, g] = bancada.compara(linhas, pequena, grande);
+    const double diferenca = 100.0 * (p.por_segundo() - g.por_segundo()) / p.por_segundo();
+    std::printf(
+        "  custo por linha, ncm.res de %d contra %d linhas em N=%lld: %.0f contra %.0f linhas/s, "
+        "%+.1f%% (meta: menos de 10%%): %s\n",
+        kNcmPequeno, kNcmGrande, static_cast<long long>(linhas), p.por_segundo(), g.por_segundo(), diferenca,
+        veredito(std::abs(diferenca) < 10.0));
+}
+
+int executa(const Opcoes &o) {
+    // Tables that will not do stop the run before any work.
+    if (!o.tabelas.empty()) le_codigos(o.tabelas);
+    PastaDeTrabalho pasta(o);
+    const fs::path tabelas = o.tabelas.empty() ? gera_tabelas_oficiais(pasta.caminho(), o.ncm) : fs::path(o.tabelas);
+    Bancada bancada(o, pasta.caminho());
+
+    std::printf(
+        "Escrivex: mês realista pela interface C; %d execuç%s por medida, cada uma num processo novo, "
+        "vale a melhor\n",
+        o.repeticoes, o.repeticoes == 1 ? "ão" : "ões");
+    descreve_tabelas(tabelas, o.tabelas.empty());
+    std::printf("\n");
+    const Medidas medidas = mede_tamanhos(bancada, o.linhas, tabelas);
+    std::printf("\nMetas\n");
+    imprime_metas(medidas);
+    if (o.comparacao > 0) compara_tabelas(bancada, o.comparacao, tabelas, pasta.caminho());
+    std::fflush(stdout);
     if (bancada.limpa()) return 0;
-    std::printf("\nA biblioteca rejeitou chamadas ou mostrou mensagens: veja erro.txt e a saída de erros.\n");
+    pasta.mantem();
+    std::fprintf(stderr, "\nA biblioteca rejeitou chamadas ou mostrou mensagens: veja erro.txt e a saída de erros.\n");
     return 1;
 }
 
@@ -298,12 +346,13 @@ int main(int argc, char **argv) {
         }
     Opcoes o;
     if (!le_opcoes(argc, argv, o)) {
-        std::fputs(kUso, stderr);
+        std::fputs("mes_realista --help mostra as opções\n", stderr);
         return 2;
     }
     try {
         return o.medida > 0 ? executa_medida(o) : executa(o);
     } catch (const std::exception &e) {
+        std::fflush(stdout);
         std::fprintf(stderr, "mes_realista: %s\n", e.what());
         return 1;
     }
