@@ -103,18 +103,18 @@ Entrada separa_linhas(std::string bytes, EscolhaCodificacao escolha) {
 std::optional<Entrada> le_entrada(const std::string &caminho, EscolhaCodificacao escolha, std::string &erro) {
     std::error_code ec;
     if (!fs::exists(caminho, ec)) {
-        erro = "arquivo inexistente: " + caminho;
+        erro = caminho + ": arquivo inexistente";
         return std::nullopt;
     }
     if (fs::is_directory(caminho, ec)) {
-        erro = "é um diretório, não um arquivo: " + caminho;
+        erro = caminho + ": é um diretório, não um arquivo";
         return std::nullopt;
     }
     std::ifstream f(caminho, std::ios::binary);
     std::string bytes;
     if (f) bytes.assign(std::istreambuf_iterator<char>(f), {});
     if (!f.is_open() || f.bad()) {
-        erro = "não foi possível ler o arquivo: " + caminho;
+        erro = caminho + ": não foi possível ler o arquivo";
         return std::nullopt;
     }
     return separa_linhas(std::move(bytes), escolha);

@@ -31,6 +31,7 @@ std::string plural(long long n, const char *singular, const char *plural_) {
 }
 
 std::string prefixo(const Achado &a) {
+    if (a.linha > 0 && a.registro.empty()) return "linha " + std::to_string(a.linha) + ": ";
     if (a.linha > 0) return "linha " + std::to_string(a.linha) + " [" + a.registro + "]: ";
     return "[" + a.registro + ", calculado pela ferramenta]: ";
 }

@@ -3,6 +3,8 @@
 // own closing records compute over the replay.
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -234,6 +236,10 @@ void Validador::registra(int linha, const Registro &r, const Resultado &res) {
 
 void Validador::encerra() {
     if (!linhas_9900_.empty()) confere_9900();
+    // In the order of the file; the types that it does not total at all come last.
+    std::stable_sort(r_.conferencias.begin(), r_.conferencias.end(), [](const Conferencia &a, const Conferencia &b) {
+        return (a.linha == 0 ? INT_MAX : a.linha) < (b.linha == 0 ? INT_MAX : b.linha);
+    });
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+// Running the built program as a person would, in a folder of its own.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace escrivex::teste_cli {
+
+struct Execucao {
+    int codigo = -1;
+    std::string saida;  // standard output
+    std::string erros;  // standard error
+};
+
+// Runs the tool with `argumentos` in `pasta`, with no locale variable set, so that the
+// decimal separator of log.txt is the library's default.
+Execucao executa(const std::vector<std::string> &argumentos, const std::string &pasta);
+
+std::string le(const std::string &caminho);
+void grava(const std::string &caminho, const std::string &bytes);
+
+// A fresh folder under the system's temporary folder, removed at the end.
+class PastaTemporaria {
+public:
+    PastaTemporaria();
+    ~PastaTemporaria();
+    PastaTemporaria(const PastaTemporaria &) = delete;
+    PastaTemporaria &operator=(const PastaTemporaria &) = delete;
+    const std::string &caminho() const { return caminho_; }
+
+private:
+    std::string caminho_;
+};
+
+}  // namespace escrivex::teste_cli
