@@ -23,11 +23,26 @@ Chamada &chamada_atual() {
 void prepara(Chamada &ch, const Registro &r) {
     ch.registro = &r;
     ch.indice = IdxOfReg(r.codigo);
-    ch.brutos.fill({});
-    ch.normalizado.fill(false);
-    for (std::string &v : ch.valores) v.clear();
+    const std::size_t n = std::min(r.campos.size(), static_cast<std::size_t>(kMaxCampos)) + 1;
+    std::fill_n(ch.brutos.begin(), n, std::string_view{});
+    std::fill_n(ch.normalizado.begin(), n, false);
+    for (std::size_t k = 0; k < n; ++k) ch.valores[k].clear();
     ch.linha.clear();
 }
+
+// The host's texts for the span of one call (see Argumento), only as many as given.
+class Argumentos {
+public:
+    Argumentos(const EscrivexTexto *textos, int n) : n_(std::clamp(n, 0, kMaxCampos)) {
+        for (int i = 0; i < n_; ++i) guardas_[i].toma(textos[i]);
+    }
+    std::string_view operator[](int i) const { return guardas_[i].valor(); }
+    int tamanho() const { return n_; }
+
+private:
+    int n_;
+    Argumento guardas_[kMaxCampos];
+};
 
 bool vale(const Condicao &c, const Chamada &ch) {
     if (c.campo == 0) return true;
@@ -202,8 +217,9 @@ void monta_rastro(const Chamada &ch) {
     if (ch.registro->cabecalho) rastro.emplace_back(ch.registro->cabecalho);
     for (int k = 1; k <= ch.n_campos(); ++k) {
         if (!ch.normalizado[k]) continue;
-        rastro.push_back("\t" + rotulo_armazenado(*ch.registro, k) + "\t" + escapa_controles(ch.brutos[k]) + " -> " +
-                         ch.campo(k));
+        std::string &linha = rastro.emplace_back("\t");
+        linha.append(rotulo_armazenado(*ch.registro, k)).append("\t");
+        linha.append(escapa_controles(ch.brutos[k])).append(" -> ").append(ch.campo(k));
     }
 }
 
@@ -213,12 +229,11 @@ int campo_de_leiaute(const Registro &r, int k) {
 
 int32_t executa(const Registro &registro, const EscrivexTexto *argumentos, int n) {
     return protegido<int32_t>(-1, [&]() -> int32_t {
-        std::array<Argumento, kMaxCampos> guardas;
-        for (int i = 0; i < n && i < kMaxCampos; ++i) guardas[static_cast<std::size_t>(i)].toma(argumentos[i]);
+        const Argumentos textos(argumentos, n);
         if (!VerificaInicio()) return -1;
         Chamada &ch = chamada_atual();
         prepara(ch, registro);
-        for (int i = 0; i < n && i < kMaxCampos; ++i) ch.brutos[static_cast<std::size_t>(i + 1)] = guardas[static_cast<std::size_t>(i)].valor();
+        for (int i = 0; i < textos.tamanho(); ++i) ch.brutos[static_cast<std::size_t>(i + 1)] = textos[i];
         try {
             return registro.executa ? registro.executa(ch) : aplica(ch);
         } catch (...) {

@@ -1,5 +1,6 @@
 #include "normalizacao.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/plataforma.hpp"
@@ -16,16 +17,36 @@ std::string filtra(std::string_view texto, Mantem mantem) {
     return saida;
 }
 
-template <class Mantem>
-std::size_t formata(std::string_view bruto, int64_t tamanho, std::string &saida, Mantem mantem) {
-    saida.clear();
-    const std::size_t limite = tamanho > 0 ? static_cast<std::size_t>(tamanho) : 0;
-    std::size_t mantidos = 0;
-    for (const char c : bruto) {
-        if (!mantem(static_cast<unsigned char>(c))) continue;
-        if (mantidos++ < limite) saida.push_back(c);
+// Which bytes each kind keeps, one table per kind so that a field costs one look-up
+// per byte.
+struct Mantidos {
+    bool alfanumerico[256];
+    bool numerico[256];
+};
+
+constexpr Mantidos kMantidos = [] {
+    Mantidos m{};
+    for (int c = 0; c < 256; ++c) {
+        m.alfanumerico[c] = !removido_de_alfanumerico(static_cast<unsigned char>(c));
+        m.numerico[c] = mantido_em_numerico(static_cast<unsigned char>(c));
     }
-    saida.push_back('|');
+    return m;
+}();
+
+// Copies the kept bytes, at most `tamanho` of them, then "|"; answers how many were kept.
+std::size_t formata(std::string_view bruto, int64_t tamanho, std::string &saida, const bool (&mantem)[256]) {
+    const std::size_t limite =
+        tamanho > 0 ? std::min(static_cast<std::size_t>(tamanho), bruto.size()) : std::size_t{0};
+    saida.resize(limite + 1);
+    char *destino = saida.data();
+    std::size_t escritos = 0, mantidos = 0;
+    for (const char c : bruto) {
+        if (!mantem[static_cast<unsigned char>(c)]) continue;
+        if (escritos < limite) destino[escritos++] = c;
+        ++mantidos;
+    }
+    destino[escritos] = '|';
+    saida.resize(escritos + 1);
     return mantidos;
 }
 
@@ -60,12 +81,11 @@ bool tem_numerico(std::string_view texto) {
 std::size_t formata_alfanumerico(std::string_view bruto, int64_t tamanho, std::string &saida) {
     std::size_t inicio = 0;
     while (inicio < bruto.size() && branco(bruto[inicio])) ++inicio;
-    return formata(bruto.substr(inicio), tamanho, saida,
-                   [](unsigned char c) { return !removido_de_alfanumerico(c); });
+    return formata(bruto.substr(inicio), tamanho, saida, kMantidos.alfanumerico);
 }
 
 std::size_t formata_numerico(std::string_view bruto, int64_t tamanho, std::string &saida) {
-    return formata(bruto, tamanho, saida, mantido_em_numerico);
+    return formata(bruto, tamanho, saida, kMantidos.numerico);
 }
 
 bool formata_data(std::string_view bruto, std::string &saida) {

@@ -8,9 +8,9 @@
 namespace escrivex {
 
 // C fields lose the control characters 0x00–0x1F, "!" and "|".
-inline bool removido_de_alfanumerico(unsigned char c) { return c < 0x20 || c == '!' || c == '|'; }
+constexpr bool removido_de_alfanumerico(unsigned char c) { return c < 0x20 || c == '!' || c == '|'; }
 // N and D fields keep the digits and the comma only.
-inline bool mantido_em_numerico(unsigned char c) { return (c >= '0' && c <= '9') || c == ','; }
+constexpr bool mantido_em_numerico(unsigned char c) { return (c >= '0' && c <= '9') || c == ','; }
 
 std::string FiltraAlfanumerico(std::string_view texto);
 std::string FiltraNumerico(std::string_view texto);

@@ -33,7 +33,7 @@ void Argumento::toma(EscrivexTexto texto) noexcept {
     if (le(c->referencias) >= 0) ++c->referencias;
 }
 
-Argumento::~Argumento() { libera_texto(texto_); }
+
 
 EscrivexTexto novo_texto(const char *bytes, int32_t tamanho) {
     if (!bytes || tamanho <= 0) return nullptr;

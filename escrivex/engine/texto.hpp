@@ -9,6 +9,9 @@
 
 namespace escrivex {
 
+EscrivexTexto novo_texto(const char *bytes, int32_t tamanho);
+void libera_texto(EscrivexTexto texto);
+
 // One text argument for the span of a call: counts a reference on entry and gives it
 // back on exit, releasing the text when that was the last one. Constants (a negative
 // count) are never touched.
@@ -16,7 +19,9 @@ class Argumento {
 public:
     Argumento() noexcept = default;
     explicit Argumento(EscrivexTexto texto) noexcept { toma(texto); }
-    ~Argumento();
+    ~Argumento() {
+        if (texto_) libera_texto(texto_);
+    }
     void toma(EscrivexTexto texto) noexcept;
     Argumento(const Argumento &) = delete;
     Argumento &operator=(const Argumento &) = delete;
@@ -28,9 +33,6 @@ private:
     EscrivexTexto texto_ = nullptr;
     std::string_view valor_;
 };
-
-EscrivexTexto novo_texto(const char *bytes, int32_t tamanho);
-void libera_texto(EscrivexTexto texto);
 
 // Runs the body of an export so that nothing thrown inside reaches the host.
 template <class R, class F>
