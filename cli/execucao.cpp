@@ -50,6 +50,37 @@ bool inicia(Sessao &sessao, const std::string &saida, const std::string &tabelas
     return true;
 }
 
+namespace {
+
+std::vector<std::string> legiveis(const std::vector<std::string> &mensagens) {
+    std::vector<std::string> v;
+    v.reserve(mensagens.size());
+    for (const std::string &m : mensagens) v.push_back(mensagem_legivel(m));
+    return v;
+}
+
+}  // namespace
+
+void registra(Relatorio &r, Sessao &sessao, int linha, const Registro &registro, const Resultado &res) {
+    ResumoBloco &b = r.blocos[static_cast<std::size_t>(ordem_do_bloco(registro.codigo[0]))];
+    if (!res.gravada) {
+        ++b.rejeitadas;
+        std::vector<std::string> mensagens = legiveis(res.mensagens.erros);
+        // erro.txt could not be written, or the library said nothing: the rejection stays.
+        if (mensagens.empty()) mensagens.emplace_back("linha rejeitada sem mensagem em erro.txt");
+        r.acrescenta(linha, registro.codigo, TipoAchado::Erro, std::move(mensagens));
+    }
+    if (!res.mensagens.observacoes.empty()) {
+        ++b.observacoes;
+        r.acrescenta(linha, registro.codigo, TipoAchado::Observacao, legiveis(res.mensagens.observacoes));
+    }
+    recolhe_falhas(r, sessao);
+}
+
+void recolhe_falhas(Relatorio &r, Sessao &sessao) {
+    for (const std::string &c : sessao.retira_caixas()) r.acrescenta_falha(escapa_controles(windows1252_para_utf8(c)));
+}
+
 void conta_gravadas(Relatorio &r, const std::string &saida) {
     std::ifstream f(fs::path(saida) / "Tributal.txt", std::ios::binary);
     std::string linha;
@@ -60,7 +91,7 @@ void conta_gravadas(Relatorio &r, const std::string &saida) {
     }
     std::error_code ec;
     for (const char *nome : kArquivosDeSaida)
-        if (fs::exists(fs::path(saida) / nome, ec)) r.arquivos_gravados.emplace_back(nome);
+        if (fs::is_regular_file(fs::path(saida) / nome, ec)) r.arquivos_gravados.emplace_back(nome);
 }
 
 std::optional<long long> numero_de(const std::string &texto) {

@@ -35,6 +35,13 @@ std::optional<Entrada> prepara_entrada(const Opcoes &opcoes, const std::string &
 // Opens the generation; false, after saying why on `erros`, when the library refused.
 bool inicia(Sessao &sessao, const std::string &saida, const std::string &tabelas, std::ostream &erros);
 
+// What one call of a record function tells the report: its rejection, its observations
+// and the failures to write that it met. `linha` is 0 for the tool's own calls.
+void registra(Relatorio &r, Sessao &sessao, int linha, const Registro &registro, const Resultado &res);
+
+// The failures to write met since the last look.
+void recolhe_falhas(Relatorio &r, Sessao &sessao);
+
 // The lines of the bookkeeping file per block, and the files the run left in `saida`.
 void conta_gravadas(Relatorio &r, const std::string &saida);
 

@@ -31,7 +31,6 @@ private:
     void bloco_vazio(char bloco);
     void passa(const Linha &l);
     void chama_propria(const Registro &r, std::initializer_list<std::string> argumentos = {});
-    void registra(int linha, const Registro &r, const Resultado &res);
     void nao_passada(const Linha &l, int ordem, TipoAchado tipo, std::string motivo);
 
     Sessao &s_;
@@ -75,7 +74,7 @@ void Gerador::passa(const Linha &l) {
     ++g.passadas;
     const Resultado res = s_.chama(*r, *argumentos);
     ++(res.gravada ? g.gravadas : g.rejeitadas);
-    registra(l.numero, *r, res);
+    registra(r_, s_, l.numero, *r, res);
 }
 
 void Gerador::nao_passada(const Linha &l, int ordem, TipoAchado tipo, std::string motivo) {
@@ -100,25 +99,7 @@ void Gerador::bloco_vazio(char bloco) {
 
 void Gerador::chama_propria(const Registro &r, std::initializer_list<std::string> argumentos) {
     const std::vector<std::string> args(argumentos);
-    registra(0, r, s_.chama(r, args));
-}
-
-void Gerador::registra(int linha, const Registro &r, const Resultado &res) {
-    ResumoBloco &b = r_.blocos[indice(ordem_do_bloco(r.codigo[0]))];
-    if (!res.gravada) {
-        ++b.rejeitadas;
-        std::vector<std::string> mensagens;
-        for (const std::string &m : res.mensagens.erros) mensagens.push_back(mensagem_legivel(m));
-        if (mensagens.empty()) mensagens.emplace_back("linha rejeitada sem mensagem em erro.txt");
-        r_.acrescenta(linha, r.codigo, TipoAchado::Erro, std::move(mensagens));
-    }
-    if (!res.mensagens.observacoes.empty()) {
-        ++b.observacoes;
-        std::vector<std::string> mensagens;
-        for (const std::string &m : res.mensagens.observacoes) mensagens.push_back(mensagem_legivel(m));
-        r_.acrescenta(linha, r.codigo, TipoAchado::Observacao, std::move(mensagens));
-    }
-    for (const std::string &c : s_.retira_caixas()) r_.falhas.push_back(escapa_controles(windows1252_para_utf8(c)));
+    registra(r_, s_, 0, r, s_.chama(r, args));
 }
 
 // Every block up to 1 closed, then block 9: its opening, the totals per type, its
@@ -155,7 +136,7 @@ int executa_gerar(const Opcoes &opcoes, std::ostream &saida, std::ostream &erros
         g.encerra();
     }
     sessao.finaliza();
-    for (const std::string &c : sessao.retira_caixas()) r.falhas.push_back(escapa_controles(windows1252_para_utf8(c)));
+    recolhe_falhas(r, sessao);
     conta_gravadas(r, opcoes.saida);
     if (opcoes.json)
         escreve_json(r, saida);

@@ -174,6 +174,16 @@ void Relatorio::acrescenta(int linha, std::string registro, TipoAchado tipo, std
     achados.push_back({linha, std::move(registro), tipo, std::move(mensagens)});
 }
 
+// A file that cannot be written fails at every call: one entry per message, counted.
+void Relatorio::acrescenta_falha(std::string mensagem) {
+    for (auto &[texto, vezes] : falhas)
+        if (texto == mensagem) {
+            ++vezes;
+            return;
+        }
+    falhas.emplace_back(std::move(mensagem), 1);
+}
+
 int Relatorio::codigo_saida() const {
     const bool achou = std::any_of(achados.begin(), achados.end(), [](const Achado &a) {
         return a.tipo == TipoAchado::Erro || a.tipo == TipoAchado::Formato || a.tipo == TipoAchado::SemFuncao;
@@ -216,7 +226,8 @@ void escreve_texto(const Relatorio &r, std::ostream &o) {
     lista_conferencias(r, o);
     if (!r.falhas.empty()) {
         o << "\nFalhas de gravação:\n";
-        for (const std::string &f : r.falhas) o << "  " << f << "\n";
+        for (const auto &[texto, vezes] : r.falhas)
+            o << "  " << texto << (vezes > 1 ? " (" + std::to_string(vezes) + " vezes)" : "") << "\n";
     }
     tabela_de_blocos(r, o);
     if (gerar(r))
@@ -251,7 +262,8 @@ void escreve_json(const Relatorio &r, std::ostream &o) {
                                   {"gravadas", g.gravadas},
                                   {"rejeitadas", g.rejeitadas}};
     j["blocos_vazios"] = r.blocos_vazios;
-    j["falhas"] = r.falhas;
+    j["falhas"] = Json::array();
+    for (const auto &[texto, vezes] : r.falhas) j["falhas"].push_back({{"mensagem", texto}, {"vezes", vezes}});
     j["codigo_saida"] = r.codigo_saida();
     // Messages are UTF-8 already; a path given in another encoding is written with
     // replacement characters rather than failing the report.

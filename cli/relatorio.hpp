@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace escrivex::cli {
@@ -75,10 +76,12 @@ struct Relatorio {
     std::array<ResumoBloco, 10> blocos{};  // in the order of kBlocos
     std::map<std::string, ResumoRegistro> registros;
     std::string blocos_vazios;        // blocks that the tool wrote empty
-    std::vector<std::string> falhas;  // failures to write, as the library reported them (UTF-8)
+    // Failures to write, as the library reported them (UTF-8), each with how many times.
+    std::vector<std::pair<std::string, long long>> falhas;
     std::vector<std::string> arquivos_gravados;  // files of the output directory kept
 
     void acrescenta(int linha, std::string registro, TipoAchado tipo, std::vector<std::string> mensagens);
+    void acrescenta_falha(std::string mensagem);
     // 0: nothing rejected, no difference; 1: findings.
     int codigo_saida() const;
 };

@@ -77,7 +77,6 @@ private:
     void chama_9900(int linha);
     void confere_9900();
     Resultado chama(const Linha &l, const Registro &r, std::span<const std::string> argumentos, bool com_linhas);
-    void registra(int linha, const Registro &r, const Resultado &res);
     void nao_passada(const Linha &l, int ordem, TipoAchado tipo, std::string motivo);
 
     Sessao &s_;
@@ -158,7 +157,7 @@ void Validador::chama_9900(int linha) {
     ResumoRegistro &g = r_.registros["9900"];
     ++g.passadas;
     const Resultado res = s_.chama(r, {}, true);
-    registra(linha, r, res);
+    registra(r_, s_, linha, r, res);
     for (const std::string &escrita : res.linhas) {
         const Linha e = analisa_linha(escrita, 0, Codificacao::Windows1252);
         if (e.campos.size() != 2) continue;
@@ -212,26 +211,8 @@ Resultado Validador::chama(const Linha &l, const Registro &r, std::span<const st
     ++g.passadas;
     Resultado res = s_.chama(r, argumentos, com_linhas);
     ++(res.gravada ? g.gravadas : g.rejeitadas);
-    registra(l.numero, r, res);
+    registra(r_, s_, l.numero, r, res);
     return res;
-}
-
-void Validador::registra(int linha, const Registro &r, const Resultado &res) {
-    ResumoBloco &b = r_.blocos[indice(ordem_do_bloco(r.codigo[0]))];
-    if (!res.gravada) {
-        ++b.rejeitadas;
-        std::vector<std::string> mensagens;
-        for (const std::string &m : res.mensagens.erros) mensagens.push_back(mensagem_legivel(m));
-        if (mensagens.empty()) mensagens.emplace_back("linha rejeitada sem mensagem em erro.txt");
-        r_.acrescenta(linha, r.codigo, TipoAchado::Erro, std::move(mensagens));
-    }
-    if (!res.mensagens.observacoes.empty()) {
-        ++b.observacoes;
-        std::vector<std::string> mensagens;
-        for (const std::string &m : res.mensagens.observacoes) mensagens.push_back(mensagem_legivel(m));
-        r_.acrescenta(linha, r.codigo, TipoAchado::Observacao, std::move(mensagens));
-    }
-    for (const std::string &c : s_.retira_caixas()) r_.falhas.push_back(escapa_controles(windows1252_para_utf8(c)));
 }
 
 void Validador::encerra() {
@@ -273,7 +254,7 @@ int executa_validar(const Opcoes &opcoes, std::ostream &saida, std::ostream &err
         v.encerra();
     }
     sessao.finaliza();
-    for (const std::string &c : sessao.retira_caixas()) r.falhas.push_back(escapa_controles(windows1252_para_utf8(c)));
+    recolhe_falhas(r, sessao);
     conta_gravadas(r, destino);
     if (temporario) r.arquivos_gravados.clear();
     if (opcoes.json)
