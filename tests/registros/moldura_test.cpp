@@ -249,5 +249,21 @@ TEST_F(Moldura, geracao_minima_completa) {
     }
 }
 
+// The example host's reviewed file (compared byte for byte with the host's output by
+// ctest): closing totals agree with its lines, and every line has the layout's fields.
+TEST(ArquivoDoExemplo, totais_e_campos_conferem) {
+    const std::string arquivo = le_arquivo(ESCRIVEX_DIR_TESTES "/exemplos/esperado/Tributal.txt");
+    ASSERT_FALSE(arquivo.empty());
+    EXPECT_EQ(confere_totais(arquivo), std::vector<std::string>{});
+    if (!leiaute_disponivel()) GTEST_SKIP() << "layout file absent: field counts not checked";
+    for (std::size_t i = 0, fim; i < arquivo.size(); i = fim + 2) {
+        fim = arquivo.find("\r\n", i);
+        const std::string_view linha(arquivo.data() + i, fim - i);
+        const std::string_view codigo = linha.substr(1, 4);
+        if (codigo == "0110") continue;  // written without its fifth field by the host's choice
+        EXPECT_EQ(campos_da_linha(linha), campos_do_leiaute(codigo)) << linha;
+    }
+}
+
 }  // namespace
 }  // namespace escrivex::teste
