@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "codificacao.hpp"
 #include "engine/registro.hpp"
 #include "escrivex.h"
 #include "records/catalogo_registros.hpp"
@@ -178,6 +179,8 @@ Sessao::~Sessao() {
 
 std::optional<std::string> Sessao::inicia(const std::string &saida, const std::string &tabelas) {
     caixas().clear();
+    saida_ = saida;
+    tabelas_ = tabelas;
     const Texto s(saida), t(tabelas);
     if (Inicia_SPED(s.get(), t.get()) != 0) {
         std::string motivo;
@@ -219,6 +222,23 @@ void Sessao::finaliza() {
     if (!aberta_) return;
     Finaliza_SPED();
     aberta_ = false;
+}
+
+std::string Sessao::legivel(std::string_view mensagem) const {
+    std::string texto;
+    while (!mensagem.empty()) {
+        // The earliest directory in what is left, the longer one when both start there.
+        std::size_t pos = std::string_view::npos, tamanho = 0;
+        for (const std::string *d : {&saida_, &tabelas_}) {
+            const std::size_t p = d->empty() ? std::string_view::npos : mensagem.find(*d);
+            if (p < pos || (p == pos && p != std::string_view::npos && d->size() > tamanho)) pos = p, tamanho = d->size();
+        }
+        texto += windows1252_para_utf8(mensagem.substr(0, pos));
+        if (pos == std::string_view::npos) break;
+        texto += mensagem.substr(pos, tamanho);
+        mensagem.remove_prefix(pos + tamanho);
+    }
+    return escapa_controles(texto);
 }
 
 std::vector<std::string> Sessao::retira_caixas() {

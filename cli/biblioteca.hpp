@@ -84,7 +84,12 @@ public:
 
     const std::string &tributal() const { return tributal_; }
 
+    // A message of the library for the terminal (UTF-8). The directories inside it are
+    // the bytes this program was given, not Windows-1252: they pass unchanged.
+    std::string legivel(std::string_view mensagem) const;
+
 private:
+    std::string saida_, tabelas_;
     std::string tributal_, erro_;
     unsigned long long lido_erro_ = 0;
     bool aberta_ = false;

@@ -44,7 +44,7 @@ std::optional<Entrada> prepara_entrada(const Opcoes &opcoes, const std::string &
 
 bool inicia(Sessao &sessao, const std::string &saida, const std::string &tabelas, std::ostream &erros) {
     if (const auto falha = sessao.inicia(saida, tabelas)) {
-        erros << "escrivex: " << escapa_controles(windows1252_para_utf8(*falha)) << "\n";
+        erros << "escrivex: " << sessao.legivel(*falha) << "\n";
         return false;
     }
     return true;
@@ -78,7 +78,7 @@ void registra(Relatorio &r, Sessao &sessao, int linha, const Registro &registro,
 }
 
 void recolhe_falhas(Relatorio &r, Sessao &sessao) {
-    for (const std::string &c : sessao.retira_caixas()) r.acrescenta_falha(escapa_controles(windows1252_para_utf8(c)));
+    for (const std::string &c : sessao.retira_caixas()) r.acrescenta_falha(sessao.legivel(c));
 }
 
 void conta_gravadas(Relatorio &r, const std::string &saida) {

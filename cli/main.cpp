@@ -120,6 +120,10 @@ std::string traduz_erro(const CLI::ParseError &e, const CLI::App &app) {
         const std::string texto = e.what();
         return "a opção " + texto.substr(0, texto.find(':')) + " precisa de um valor";
     }
+    if (dynamic_cast<const CLI::ConversionError *>(&e)) {
+        const std::string texto = e.what();
+        return "valor inválido: " + texto.substr(texto.find(':') + 2);
+    }
     return std::string("argumentos inválidos (") + e.what() + ")";
 }
 

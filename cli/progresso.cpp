@@ -9,15 +9,18 @@ namespace escrivex::cli {
 
 namespace {
 
-// Below this many lines a run ends before a bar would help.
-constexpr std::size_t kLinhasParaBarra = 20000;
+// Shorter inputs end before a bar would help; a run that ends within the delay shows none.
+constexpr std::size_t kLinhasParaBarra = 5000;
+constexpr auto kAtraso = std::chrono::milliseconds(500);
 constexpr auto kIntervalo = std::chrono::milliseconds(100);
 constexpr int kLargura = 40;
 
 }  // namespace
 
 Progresso::Progresso(std::size_t total)
-    : total_(total), ativo_(total >= kLinhasParaBarra && isatty(STDERR_FILENO) == 1) {}
+    : total_(total),
+      ativo_(total >= kLinhasParaBarra && isatty(STDERR_FILENO) == 1),
+      inicio_(std::chrono::steady_clock::now()) {}
 
 Progresso::~Progresso() {
     if (desenhado_) std::fputs("\r\033[K", stderr);
@@ -26,7 +29,7 @@ Progresso::~Progresso() {
 void Progresso::avanca(std::size_t feitas) {
     if (!ativo_) return;
     const auto agora = std::chrono::steady_clock::now();
-    if (desenhado_ && agora - ultimo_ < kIntervalo) return;
+    if (agora - inicio_ < kAtraso || (desenhado_ && agora - ultimo_ < kIntervalo)) return;
     ultimo_ = agora;
     desenha(feitas);
 }

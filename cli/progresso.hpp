@@ -1,5 +1,5 @@
-// A progress bar on standard error, for inputs long enough to make a person wait, and
-// only when standard error is a terminal: a pipe or a log file gets nothing of it.
+// A progress bar on standard error, for runs long enough to make a person wait, and only
+// when standard error is a terminal: a pipe or a log file gets nothing of it.
 #pragma once
 
 #include <chrono>
@@ -22,7 +22,7 @@ private:
     std::size_t total_;
     bool ativo_;
     bool desenhado_ = false;
-    std::chrono::steady_clock::time_point ultimo_{};
+    std::chrono::steady_clock::time_point inicio_, ultimo_{};
 };
 
 }  // namespace escrivex::cli
