@@ -82,8 +82,6 @@ public:
     // Message boxes shown since the last look (Windows-1252): failures to write.
     std::vector<std::string> retira_caixas();
 
-    const std::string &tributal() const { return tributal_; }
-
     // A message of the library for the terminal (UTF-8). The directories inside it are
     // the bytes this program was given, not Windows-1252: they pass unchanged.
     std::string legivel(std::string_view mensagem) const;
