@@ -7,6 +7,7 @@
 #include <string>
 
 #include "biblioteca.hpp"
+#include "progresso.hpp"
 #include "rascunho.hpp"
 #include "relatorio.hpp"
 
@@ -44,6 +45,33 @@ void recolhe_falhas(Relatorio &r, Sessao &sessao);
 
 // The lines of the bookkeeping file per block, and the files the run left in `saida`.
 void conta_gravadas(Relatorio &r, const std::string &saida);
+
+// The report of a run over `entrada`, whose lines go one by one, in order, to a
+// processor (the generator or the validator) built over the session and the report;
+// then the processor closes, and so does the generation.
+template <class Processador>
+Relatorio percorre(Sessao &sessao, const char *comando, const Opcoes &opcoes, const Entrada &entrada,
+                   const std::string &destino) {
+    Relatorio r;
+    r.comando = comando;
+    r.arquivo = opcoes.entrada;
+    r.codificacao = nome(entrada.codificacao);
+    r.saida = opcoes.saida;
+    r.linhas = static_cast<long long>(entrada.linhas.size());
+    {
+        Processador processador(sessao, r);
+        Progresso progresso(entrada.linhas.size());
+        for (std::size_t i = 0; i < entrada.linhas.size(); ++i) {
+            processador.processa(analisa_linha(entrada.linhas[i], static_cast<int>(i + 1), entrada.codificacao));
+            progresso.avanca(i + 1);
+        }
+        processador.encerra();
+    }
+    sessao.finaliza();
+    recolhe_falhas(r, sessao);
+    conta_gravadas(r, destino);
+    return r;
+}
 
 // The figure of a closing line; nothing when the fields are not one plain number.
 std::optional<long long> numero_de(const std::string &texto);

@@ -120,24 +120,7 @@ int executa_gerar(const Opcoes &opcoes, std::ostream &saida, std::ostream &erros
     Sessao sessao;
     if (!inicia(sessao, opcoes.saida, opcoes.tabelas, erros)) return kErroDeUso;
 
-    Relatorio r;
-    r.comando = "gerar";
-    r.arquivo = opcoes.entrada;
-    r.codificacao = nome(entrada->codificacao);
-    r.saida = opcoes.saida;
-    r.linhas = static_cast<long long>(entrada->linhas.size());
-    {
-        Gerador g(sessao, r);
-        Progresso progresso(entrada->linhas.size());
-        for (std::size_t i = 0; i < entrada->linhas.size(); ++i) {
-            g.processa(analisa_linha(entrada->linhas[i], static_cast<int>(i + 1), entrada->codificacao));
-            progresso.avanca(i + 1);
-        }
-        g.encerra();
-    }
-    sessao.finaliza();
-    recolhe_falhas(r, sessao);
-    conta_gravadas(r, opcoes.saida);
+    Relatorio r = percorre<Gerador>(sessao, "gerar", opcoes, *entrada, opcoes.saida);
     if (opcoes.json)
         escreve_json(r, saida);
     else

@@ -238,24 +238,7 @@ int executa_validar(const Opcoes &opcoes, std::ostream &saida, std::ostream &err
     Sessao sessao;
     if (!inicia(sessao, destino, opcoes.tabelas, erros)) return kErroDeUso;
 
-    Relatorio r;
-    r.comando = "validar";
-    r.arquivo = opcoes.entrada;
-    r.codificacao = nome(entrada->codificacao);
-    r.saida = opcoes.saida;
-    r.linhas = static_cast<long long>(entrada->linhas.size());
-    {
-        Validador v(sessao, r);
-        Progresso progresso(entrada->linhas.size());
-        for (std::size_t i = 0; i < entrada->linhas.size(); ++i) {
-            v.processa(analisa_linha(entrada->linhas[i], static_cast<int>(i + 1), entrada->codificacao));
-            progresso.avanca(i + 1);
-        }
-        v.encerra();
-    }
-    sessao.finaliza();
-    recolhe_falhas(r, sessao);
-    conta_gravadas(r, destino);
+    Relatorio r = percorre<Validador>(sessao, "validar", opcoes, *entrada, destino);
     if (temporario) r.arquivos_gravados.clear();
     if (opcoes.json)
         escreve_json(r, saida);
