@@ -150,12 +150,22 @@ TEST_F(Esqueleto, linha_que_nao_chega_ao_arquivo_e_rejeitada) {
 }
 
 TEST_F(Esqueleto, pasta_de_saida_removida_e_percebida) {
+    // A line already written keeps the bookkeeping file open: its removal must show.
+    ASSERT_EQ(chama(kTeste, {"abc", "1", ""}), 0);
     fs::remove_all(saida.caminho());
     EXPECT_EQ(chama(kTeste, {"abc", "1", ""}), -1);
     ASSERT_EQ(Caixas::textos().size(), 2u);
     EXPECT_EQ(Caixas::textos()[0], "Erro ao tentar escrever no arquivo " + (saida / "Tributal.txt"));
     EXPECT_EQ(Caixas::textos()[1], "Erro ao tentar escrever no arquivo " + (saida / "erro.txt"));
     fs::create_directory(saida.caminho());
+}
+
+TEST_F(Esqueleto, arquivo_removido_entre_chamadas_recomeca) {
+    ASSERT_EQ(chama(kTeste, {"abc", "1", ""}), 0);
+    fs::remove(saida / "Tributal.txt");
+    EXPECT_EQ(chama(kTeste, {"abc", "2", ""}), 0);
+    EXPECT_EQ(tributal(), crlf({"|0400|abc|2||"}));
+    EXPECT_TRUE(Caixas::textos().empty());
 }
 
 TEST_F(Esqueleto, contagem_de_referencias_dos_argumentos) {
