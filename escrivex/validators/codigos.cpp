@@ -209,6 +209,42 @@ constexpr bool algum(std::string_view lista, Item item) {
     return false;
 }
 
+// A list as the members read it at run time: its items already split, numbers already
+// converted, so that a call only compares.
+struct Item {
+    std::string_view primeiro, ultimo;
+    int64_t de = -1, ate = -1;  // the numbers of the item, when it is made of digits
+};
+
+struct Lista {
+    Item itens[48] = {};
+    std::size_t n = 0;
+};
+
+constexpr Lista analisa(std::string_view texto) {
+    Lista l;
+    algum(texto, [&](std::string_view primeiro, std::string_view ultimo) {
+        Item &i = l.itens[l.n++];
+        i.primeiro = primeiro;
+        i.ultimo = ultimo;
+        if (digitos(primeiro) && digitos(ultimo)) {
+            i.de = decimal(primeiro);
+            i.ate = decimal(ultimo);
+        }
+        return false;
+    });
+    return l;
+}
+
+constexpr std::size_t itens(std::string_view texto) {
+    std::size_t n = 0;
+    algum(texto, [&](std::string_view, std::string_view) {
+        ++n;
+        return false;
+    });
+    return n;
+}
+
 constexpr char maiuscula(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 constexpr bool iguais(std::string_view a, std::string_view b, bool ignora_caixa) {
@@ -219,20 +255,24 @@ constexpr bool iguais(std::string_view a, std::string_view b, bool ignora_caixa)
 }
 
 // A text against a list: equal to a code, or of a range's width and within it.
-constexpr bool na_lista(std::string_view lista, std::string_view texto, bool ignora_caixa = false) {
-    return algum(lista, [&](std::string_view primeiro, std::string_view ultimo) {
-        if (primeiro == ultimo) return iguais(texto, primeiro, ignora_caixa);
-        return texto.size() == primeiro.size() && digitos(texto) && primeiro <= texto && texto <= ultimo;
-    });
+constexpr bool na_lista(const Lista &lista, std::string_view texto, bool ignora_caixa = false) {
+    for (std::size_t k = 0; k < lista.n; ++k) {
+        const Item &i = lista.itens[k];
+        if (i.primeiro == i.ultimo ? iguais(texto, i.primeiro, ignora_caixa)
+                                   : texto.size() == i.primeiro.size() && digitos(texto) && i.primeiro <= texto &&
+                                         texto <= i.ultimo)
+            return true;
+    }
+    return false;
 }
 
 // A text converted by the number conversion, against a set of numbers.
-bool no_conjunto(std::string_view lista, std::string_view texto) {
+bool no_conjunto(const Lista &lista, std::string_view texto) {
     const std::optional<int32_t> n = converte_numero(texto);
     if (!n) return false;
-    return algum(lista, [&](std::string_view primeiro, std::string_view ultimo) {
-        return decimal(primeiro) <= *n && *n <= decimal(ultimo);
-    });
+    for (std::size_t k = 0; k < lista.n; ++k)
+        if (lista.itens[k].de <= *n && *n <= lista.itens[k].ate) return true;
+    return false;
 }
 
 // Rule H examines the value without its last character, as record writers pass it
@@ -243,7 +283,7 @@ constexpr std::string_view regra_h(std::string_view valor) { return sem_separado
 
 // ---- The common frame ----------------------------------------------------------------
 
-bool confere(Regra regra, std::size_t k, std::string_view lista, std::string_view valor) {
+bool confere(Regra regra, std::size_t k, const Lista &lista, std::string_view valor) {
     switch (regra) {
     case Regra::A:
         return !em_branco(valor) && na_lista(lista, sem_separador(valor));
@@ -347,8 +387,9 @@ constexpr bool bem_formada(Regra regra, std::size_t k, std::string_view lista) {
     return !ruim;
 }
 
-#define ESCRIVEX_CONFERE_LINHA(nome, regra, k, aceitos) \
-    static_assert(bem_formada(Regra::regra, k, aceitos), #nome ": malformed row");
+#define ESCRIVEX_CONFERE_LINHA(nome, regra, k, aceitos)                                          \
+    static_assert(bem_formada(Regra::regra, k, aceitos), #nome ": malformed row");                 \
+    static_assert(itens(aceitos) <= std::size(Lista{}.itens), #nome ": list longer than its room");
 ESCRIVEX_LISTAS_DE_CODIGOS(ESCRIVEX_CONFERE_LINHA)
 #undef ESCRIVEX_CONFERE_LINHA
 
@@ -392,8 +433,11 @@ std::optional<int32_t> converte_numero(std::string_view texto) {
 
 // ---- The members -----------------------------------------------------------------------
 
-#define ESCRIVEX_DEFINE_MEMBRO(nome, regra, k, aceitos) \
-    bool nome(std::string_view valor) { return confere(Regra::regra, k, aceitos, valor); }
+#define ESCRIVEX_DEFINE_MEMBRO(nome, regra, k, aceitos)                                          \
+    bool nome(std::string_view valor) {                                                           \
+        static constexpr Lista lista = analisa(aceitos);                                          \
+        return confere(Regra::regra, k, lista, valor);                                            \
+    }
 ESCRIVEX_LISTAS_DE_CODIGOS(ESCRIVEX_DEFINE_MEMBRO)
 #undef ESCRIVEX_DEFINE_MEMBRO
 
