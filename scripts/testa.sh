@@ -17,4 +17,4 @@ echo "== Testes"
 roda build
 echo "== Testes com AddressSanitizer e UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  roda build-sanitizado -DESCRIVEX_SANITIZAR=ON -DESCRIVEX_PROVIX=OFF
+  roda build-sanitizado -DESCRIVEX_SANITIZAR=ON
