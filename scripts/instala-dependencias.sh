@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs what building and testing Escrivex needs on Debian: the compiler and CMake,
-# GoogleTest, Google Benchmark, CLI11, nlohmann-json, Qt 6 Widgets for the demo window,
+# GoogleTest, Google Benchmark, CLI11, nlohmann-json,
 # and the locales that the tests of number settings use.
 set -euo pipefail
 
 pacotes=(build-essential cmake pkg-config git python3 libgtest-dev libgmock-dev libbenchmark-dev
-         libcli11-dev nlohmann-json3-dev qt6-base-dev xvfb xauth locales)
+         libcli11-dev nlohmann-json3-dev locales)
 
 faltando=()
 for p in "${pacotes[@]}"; do
