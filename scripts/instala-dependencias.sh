@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs what building and testing Escrivex needs on Debian: the compiler and CMake,
-# GoogleTest, Google Benchmark, CLI11, nlohmann-json,
+# GoogleTest, CLI11, nlohmann-json,
 # and the locales that the tests of number settings use.
 set -euo pipefail
 
-pacotes=(build-essential cmake pkg-config git python3 libgtest-dev libgmock-dev libbenchmark-dev
+pacotes=(build-essential cmake pkg-config libgtest-dev libgmock-dev
          libcli11-dev nlohmann-json3-dev locales)
 
 faltando=()
