@@ -52,12 +52,14 @@ bool remove_arquivo(std::string_view caminho) {
 namespace {
 
 // An output file kept open between calls, so that a line costs one write. It is the
-// same file the next open would give: when the file was removed or replaced meanwhile
-// (no link left), it is opened again, and it fails as an open would when its folder is
-// gone.
+// same file the next open would give: when the path names another file meanwhile, or
+// none (removed, renamed away, replaced), it is opened again, and it fails as an open
+// would when its folder is gone.
 struct Aberto {
     std::string caminho;
     int fd = -1;
+    dev_t dispositivo = 0;
+    ino_t inode = 0;
 
     void fecha() {
         if (fd >= 0) ::close(fd);
@@ -79,10 +81,12 @@ Aberto &aberto_para(std::string_view caminho) {
     return *livre;
 }
 
-// An open descriptor still linked at its path, with the file's size; -1 when none.
+// A descriptor of the file that the path names now, with its size; -1 when there is
+// none and none can be created.
 int descritor(Aberto &a, std::string_view caminho, off_t &tamanho) {
     struct stat info {};
-    if (a.fd >= 0 && ::fstat(a.fd, &info) == 0 && info.st_nlink > 0) {
+    if (a.fd >= 0 && ::stat(a.caminho.c_str(), &info) == 0 && info.st_dev == a.dispositivo &&
+        info.st_ino == a.inode) {
         tamanho = info.st_size;
         return a.fd;
     }
@@ -96,6 +100,8 @@ int descritor(Aberto &a, std::string_view caminho, off_t &tamanho) {
     }
     a.fd = fd;
     a.caminho = *c;
+    a.dispositivo = info.st_dev;
+    a.inode = info.st_ino;
     tamanho = info.st_size;
     return fd;
 }

@@ -168,6 +168,14 @@ TEST_F(Esqueleto, arquivo_removido_entre_chamadas_recomeca) {
     EXPECT_TRUE(Caixas::textos().empty());
 }
 
+TEST_F(Esqueleto, arquivo_renomeado_entre_chamadas_recomeca) {
+    ASSERT_EQ(chama(kTeste, {"abc", "1", ""}), 0);
+    fs::rename(saida / "Tributal.txt", saida / "anterior.txt");
+    EXPECT_EQ(chama(kTeste, {"abc", "2", ""}), 0);
+    EXPECT_EQ(tributal(), crlf({"|0400|abc|2||"}));
+    EXPECT_EQ(le_arquivo(saida / "anterior.txt"), crlf({"|0400|abc|1||"}));
+}
+
 TEST_F(Esqueleto, contagem_de_referencias_dos_argumentos) {
     // A text with count 1 goes back to 1; a constant is never written to.
     const Texto comum("abc");
