@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "escrivex.h"
+#include "registro.hpp"
 
 namespace escrivex {
 
@@ -82,14 +83,17 @@ constexpr Verificacao gancho(void (*f)(Chamada &)) { return {.regra = Regra::Gan
 struct Efeito {
     Condicao se{};
     Condicao e{};
-    const char *obrigatorios[4] = {};
+    Reg obrigatorios[4] = {};
 };
 
+// The trace header that an entry gets when it names none: " REGISTRO " and its code.
+inline constexpr char kCabecalhoPadrao[] = " REGISTRO ";
+
 struct Registro {
-    const char *codigo;     // the record code, also the line's first field
-    const char *exportacao; // the export's name after "Registro" ("0110_SEM_CAMPO05")
-    const char *cabecalho;  // the trace header; null when the record has none
-    int16_t largura;        // the stored width of the labels
+    const char *codigo = nullptr;      // the record code, also the line's first field
+    const char *exportacao = nullptr;  // the export's name after "Registro" ("0110_SEM_CAMPO05")
+    const char *cabecalho = kCabecalhoPadrao;  // the trace header; null when the record has none
+    int16_t largura = 0;               // the stored width of the labels
     std::span<const Campo> campos;
     std::span<const Verificacao> verificacoes = {};
     std::span<const Efeito> efeitos = {};
@@ -103,9 +107,49 @@ struct Registro {
     void (*normaliza)(Chamada &) = nullptr;   // normalises the fields itself
     void (*monta_linha)(Chamada &) = nullptr; // builds the line itself
     int32_t (*executa)(Chamada &) = nullptr;  // replaces the skeleton after the guard
+    Reg tipo = Reg::Nenhum;  // its registry entry, set by define_entrada from the code
 
-    int n_parametros() const { return parametros >= 0 ? parametros : static_cast<int>(campos.size()); }
+    constexpr int n_parametros() const { return parametros >= 0 ? parametros : static_cast<int>(campos.size()); }
 };
+
+namespace detalhe {
+// The trace headers by the rule, one per type: " REGISTRO 0000" ... " REGISTRO 9999".
+inline constexpr const char *kCabecalhos[kUltimoRegistro + 1] = {
+    nullptr,
+#define ESCRIVEX_CABECALHO(codigo, ocorrencia, obrigatorio) " REGISTRO " #codigo,
+    ESCRIVEX_TIPOS(ESCRIVEX_CABECALHO)
+#undef ESCRIVEX_CABECALHO
+};
+// Called only when an entry is wrong, which makes its constant initialisation fail
+// to compile with this name in the message.
+void codigo_de_exportacao_fora_do_leiaute();
+}  // namespace detalhe
+
+// Completes an entry from its export's name: the code (its first four characters), the
+// registry symbol and, unless the entry says otherwise, the trace header by the rule.
+consteval Registro define_entrada(std::string_view exportacao, Registro r) {
+    const Reg tipo = simbolo_de(exportacao.substr(0, 4));
+    if (tipo == Reg::Nenhum) detalhe::codigo_de_exportacao_fora_do_leiaute();
+    r.tipo = tipo;
+    r.codigo = kCodigos[static_cast<std::size_t>(tipo)].data();
+    r.exportacao = exportacao.data();
+    if (r.cabecalho == kCabecalhoPadrao) r.cabecalho = detalhe::kCabecalhos[static_cast<std::size_t>(tipo)];
+    return r;
+}
+
+// The parameter count of every export, as the master list gives it.
+namespace parametros {
+#define ESCRIVEX_PARAMETROS(exportacao, n) inline constexpr int P##exportacao = n;
+ESCRIVEX_REGISTROS(ESCRIVEX_PARAMETROS)
+#undef ESCRIVEX_PARAMETROS
+}  // namespace parametros
+
+// Defines the catalogue entry of export Registro<exp>: ESCRIVEX_ENTRADA(C170, .largura = 89,
+// .campos = kC170, ...). Its field rows must agree with the master list's parameter count.
+#define ESCRIVEX_ENTRADA(exp, ...)                                                                \
+    constexpr Registro R##exp = define_entrada(#exp, Registro{__VA_ARGS__});                      \
+    static_assert(R##exp.n_parametros() == parametros::P##exp,                                   \
+                  "Registro" #exp ": its fields disagree with its parameter count in the master list")
 
 // Layout field (1 = the record code) that parameter `k` (1-based) carries.
 int campo_de_leiaute(const Registro &r, int k);

@@ -22,7 +22,7 @@ Chamada &chamada_atual() {
 
 void prepara(Chamada &ch, const Registro &r) {
     ch.registro = &r;
-    ch.indice = IdxOfReg(r.codigo);
+    ch.indice = static_cast<int>(r.tipo);
     const std::size_t n = std::min(r.campos.size(), static_cast<std::size_t>(kMaxCampos)) + 1;
     std::fill_n(ch.brutos.begin(), n, std::string_view{});
     std::fill_n(ch.normalizado.begin(), n, false);
@@ -84,8 +84,8 @@ void verifica(Chamada &ch) {
 void aplica_efeitos(const Chamada &ch) {
     for (const Efeito &e : ch.registro->efeitos) {
         if (!vale(e.se, ch) || !vale(e.e, ch)) continue;
-        for (const char *codigo : e.obrigatorios)
-            if (codigo) TabelaRegistros[IdxOfReg(codigo)].Obrigatorio = true;
+        for (const Reg r : e.obrigatorios)
+            if (r != Reg::Nenhum) entrada_de(r).Obrigatorio = true;
     }
 }
 

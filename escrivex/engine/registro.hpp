@@ -7,7 +7,18 @@
 #include <string>
 #include <string_view>
 
+#include "tipos_registro.hpp"
+
 namespace escrivex {
+
+// A record type by its symbol, valued as its index in TabelaRegistros: R0000 is 1,
+// R9999 is 198. Records name one another by these, so a misspelt code does not compile.
+enum class Reg : uint8_t {
+    Nenhum = 0,
+#define ESCRIVEX_SIMBOLO(codigo, ocorrencia, obrigatorio) R##codigo,
+    ESCRIVEX_TIPOS(ESCRIVEX_SIMBOLO)
+#undef ESCRIVEX_SIMBOLO
+};
 
 struct EntradaRegistro {
     std::string Nome;        // the record code, "0000" … "9999"
@@ -20,13 +31,30 @@ struct EntradaRegistro {
 };
 
 inline constexpr int kUltimoRegistro = 198;
+static_assert(static_cast<int>(Reg::R9999) == kUltimoRegistro);
 using Tabela = std::array<EntradaRegistro, kUltimoRegistro + 1>;
 
 // Entry 0 is blank: the entry that an unknown code lands on.
 extern Tabela TabelaRegistros;
 
 // The codes in file order, entry 0 being "".
-extern const std::array<std::string_view, kUltimoRegistro + 1> kCodigos;
+inline constexpr std::array<std::string_view, kUltimoRegistro + 1> kCodigos = {
+    "",
+#define ESCRIVEX_CODIGO(codigo, ocorrencia, obrigatorio) #codigo,
+    ESCRIVEX_TIPOS(ESCRIVEX_CODIGO)
+#undef ESCRIVEX_CODIGO
+};
+
+constexpr std::string_view codigo_de(Reg r) { return kCodigos[static_cast<std::size_t>(r)]; }
+
+// The symbol of a code at compile time; Reg::Nenhum when the layout has no such type.
+consteval Reg simbolo_de(std::string_view codigo) {
+    for (std::size_t i = 1; i < kCodigos.size(); ++i)
+        if (kCodigos[i] == codigo) return static_cast<Reg>(i);
+    return Reg::Nenhum;
+}
+
+inline EntradaRegistro &entrada_de(Reg r) { return TabelaRegistros[static_cast<std::size_t>(r)]; }
 
 // Index of the entry named exactly `codigo`; 0 when there is none.
 int IdxOfReg(std::string_view codigo);

@@ -21,14 +21,18 @@
 #define ESCRIVEX_CALL
 #endif
 
-/* Linkage: exported when the library itself is built, imported by hosts. */
-#if defined(_WIN32)
+/* Linkage: exported when the shared library itself is built (ESCRIVEX_CONSTRUINDO),
+ * neither exported nor imported by code linked with the library's objects
+ * (ESCRIVEX_INTERNO), imported by hosts. */
+#if defined(ESCRIVEX_INTERNO)
+#define ESCRIVEX_API
+#elif defined(_WIN32)
 #if defined(ESCRIVEX_CONSTRUINDO)
 #define ESCRIVEX_API __declspec(dllexport)
 #else
 #define ESCRIVEX_API __declspec(dllimport)
 #endif
-#elif defined(__GNUC__)
+#elif defined(__GNUC__) && defined(ESCRIVEX_CONSTRUINDO)
 #define ESCRIVEX_API __attribute__((visibility("default")))
 #else
 #define ESCRIVEX_API
@@ -90,62 +94,12 @@ ESCRIVEX_API int32_t ESCRIVEX_CALL Info_Versao(void);
 /* Appends one line of the host's own to the bookkeeping file, unchecked and uncounted. */
 ESCRIVEX_API void ESCRIVEX_CALL Trata_SPED(EscrivexTexto linha);
 
-/* ---- Parameter lists of the record exports -------------------------------------- */
-
-#define ESCRIVEX_PARAMS_0 void
-#define ESCRIVEX_PARAMS_1 EscrivexTexto p1
-#define ESCRIVEX_PARAMS_2 ESCRIVEX_PARAMS_1, EscrivexTexto p2
-#define ESCRIVEX_PARAMS_3 ESCRIVEX_PARAMS_2, EscrivexTexto p3
-#define ESCRIVEX_PARAMS_4 ESCRIVEX_PARAMS_3, EscrivexTexto p4
-#define ESCRIVEX_PARAMS_5 ESCRIVEX_PARAMS_4, EscrivexTexto p5
-#define ESCRIVEX_PARAMS_6 ESCRIVEX_PARAMS_5, EscrivexTexto p6
-#define ESCRIVEX_PARAMS_7 ESCRIVEX_PARAMS_6, EscrivexTexto p7
-#define ESCRIVEX_PARAMS_8 ESCRIVEX_PARAMS_7, EscrivexTexto p8
-#define ESCRIVEX_PARAMS_9 ESCRIVEX_PARAMS_8, EscrivexTexto p9
-#define ESCRIVEX_PARAMS_10 ESCRIVEX_PARAMS_9, EscrivexTexto p10
-#define ESCRIVEX_PARAMS_11 ESCRIVEX_PARAMS_10, EscrivexTexto p11
-#define ESCRIVEX_PARAMS_12 ESCRIVEX_PARAMS_11, EscrivexTexto p12
-#define ESCRIVEX_PARAMS_13 ESCRIVEX_PARAMS_12, EscrivexTexto p13
-#define ESCRIVEX_PARAMS_14 ESCRIVEX_PARAMS_13, EscrivexTexto p14
-#define ESCRIVEX_PARAMS_15 ESCRIVEX_PARAMS_14, EscrivexTexto p15
-#define ESCRIVEX_PARAMS_16 ESCRIVEX_PARAMS_15, EscrivexTexto p16
-#define ESCRIVEX_PARAMS_17 ESCRIVEX_PARAMS_16, EscrivexTexto p17
-#define ESCRIVEX_PARAMS_18 ESCRIVEX_PARAMS_17, EscrivexTexto p18
-#define ESCRIVEX_PARAMS_19 ESCRIVEX_PARAMS_18, EscrivexTexto p19
-#define ESCRIVEX_PARAMS_20 ESCRIVEX_PARAMS_19, EscrivexTexto p20
-#define ESCRIVEX_PARAMS_21 ESCRIVEX_PARAMS_20, EscrivexTexto p21
-#define ESCRIVEX_PARAMS_22 ESCRIVEX_PARAMS_21, EscrivexTexto p22
-#define ESCRIVEX_PARAMS_23 ESCRIVEX_PARAMS_22, EscrivexTexto p23
-#define ESCRIVEX_PARAMS_24 ESCRIVEX_PARAMS_23, EscrivexTexto p24
-#define ESCRIVEX_PARAMS_25 ESCRIVEX_PARAMS_24, EscrivexTexto p25
-#define ESCRIVEX_PARAMS_26 ESCRIVEX_PARAMS_25, EscrivexTexto p26
-#define ESCRIVEX_PARAMS_27 ESCRIVEX_PARAMS_26, EscrivexTexto p27
-#define ESCRIVEX_PARAMS_28 ESCRIVEX_PARAMS_27, EscrivexTexto p28
-#define ESCRIVEX_PARAMS_29 ESCRIVEX_PARAMS_28, EscrivexTexto p29
-#define ESCRIVEX_PARAMS_30 ESCRIVEX_PARAMS_29, EscrivexTexto p30
-#define ESCRIVEX_PARAMS_31 ESCRIVEX_PARAMS_30, EscrivexTexto p31
-#define ESCRIVEX_PARAMS_32 ESCRIVEX_PARAMS_31, EscrivexTexto p32
-#define ESCRIVEX_PARAMS_33 ESCRIVEX_PARAMS_32, EscrivexTexto p33
-#define ESCRIVEX_PARAMS_34 ESCRIVEX_PARAMS_33, EscrivexTexto p34
-#define ESCRIVEX_PARAMS_35 ESCRIVEX_PARAMS_34, EscrivexTexto p35
-#define ESCRIVEX_PARAMS_36 ESCRIVEX_PARAMS_35, EscrivexTexto p36
-#define ESCRIVEX_PARAMS_37 ESCRIVEX_PARAMS_36, EscrivexTexto p37
-#define ESCRIVEX_PARAMS_38 ESCRIVEX_PARAMS_37, EscrivexTexto p38
-#define ESCRIVEX_PARAMS_39 ESCRIVEX_PARAMS_38, EscrivexTexto p39
-#define ESCRIVEX_PARAMS_40 ESCRIVEX_PARAMS_39, EscrivexTexto p40
-
 /* ---- Record exports ------------------------------------------------------------- */
 /*
- * One list per block: X(code, parameters). Parameter k carries layout field k+1 of the
- * record (field 1 being the record code), except where the catalogue says otherwise.
- * Each list expands into these prototypes, the library's wrappers and the demo buttons.
+ * One prototype per record, grouped by block in file order, its parameters named after
+ * the layout's fields; and the list ESCRIVEX_REGISTROS(X) of every record export.
  */
 #include "escrivex_registros.h"
-
-#define ESCRIVEX_PROTOTIPO_REGISTRO(codigo, n)                                                    \
-    ESCRIVEX_API int32_t ESCRIVEX_CALL Registro##codigo(ESCRIVEX_PARAMS_##n);
-ESCRIVEX_REGISTROS(ESCRIVEX_PROTOTIPO_REGISTRO)
-#undef ESCRIVEX_PROTOTIPO_REGISTRO
 
 /* ---- Validators ----------------------------------------------------------------- */
 /*

@@ -51,10 +51,10 @@ constexpr Verificacao k0000Verificacoes[] = {
     falso(vIND_NAT_PJ, 12, "-11  Indicador da natureza da pessoa jurídica Inválido : "),
 };
 // A company of nature "01" owes the contributions on payroll of M211 and M611.
-constexpr Efeito k0000Efeitos[] = {{.se = {12, "01|"}, .obrigatorios = {"M211", "M611"}}};
+constexpr Efeito k0000Efeitos[] = {{.se = {12, "01|"}, .obrigatorios = {Reg::RM211, Reg::RM611}}};
 }  // namespace
-constexpr Registro R0000{.codigo = "0000", .exportacao = "0000", .cabecalho = "REGISTRO 0000 LFPD", .largura = 105,
-                         .campos = k0000, .verificacoes = k0000Verificacoes, .efeitos = k0000Efeitos};
+ESCRIVEX_ENTRADA(0000, .cabecalho = "REGISTRO 0000 LFPD", .largura = 105, .campos = k0000,
+                 .verificacoes = k0000Verificacoes, .efeitos = k0000Efeitos);
 
 // A special partnership (SCP): no check beyond the order of the file.
 namespace {
@@ -65,8 +65,7 @@ constexpr Campo k0035[] = {
     {"Informação Complementar", C, 255},  // 3
 };
 }  // namespace
-constexpr Registro R0035{.codigo = "0035", .exportacao = "0035", .cabecalho = " REGISTRO 0035", .largura = 148,
-                         .campos = k0035, .ordem = true};
+ESCRIVEX_ENTRADA(0035, .largura = 148, .campos = k0035, .ordem = true);
 
 // The accountant; written once per file although the layout allows several.
 namespace {
@@ -104,8 +103,8 @@ constexpr Verificacao k0100Verificacoes[] = {
     falso(vCod_Municipio, 13, "-6   Código do município, conforme tabela IBGE: "),
 };
 }  // namespace
-constexpr Registro R0100{.codigo = "0100", .exportacao = "0100", .cabecalho = "REGISTRO 0100", .largura = 75,
-                         .campos = k0100, .verificacoes = k0100Verificacoes};
+ESCRIVEX_ENTRADA(0100, .cabecalho = "REGISTRO 0100", .largura = 75, .campos = k0100,
+                 .verificacoes = k0100Verificacoes);
 
 // The taxation regime. Registro0110_SEM_CAMPO05 writes the same record without its last
 // field (the fifth of the layout), under the same code, so either export after a line
@@ -127,16 +126,16 @@ constexpr Verificacao k0110Verificacoes[] = {
     quando({1, "2|"}, falso(vIND_REG_CUM, 4, "-5   Código indicador do critério de escrituração e apuração adotado Inválido: ")),
 };
 // Non-cumulative incidence with proportional apportionment: the gross revenues of 0111.
-constexpr Efeito k0110Efeitos[] = {{.se = {2, "2|"}, .e = {1, "1|"}, .obrigatorios = {"0111"}}};
+constexpr Efeito k0110Efeitos[] = {{.se = {2, "2|"}, .e = {1, "1|"}, .obrigatorios = {Reg::R0111}}};
 // Without field 4 (the layout's fifth) the export has three fields and the checks -1 to -4.
 constexpr std::size_t kCamposSemCampo05 = 3, kVerificacoesSemCampo05 = 4;
 }  // namespace
-constexpr Registro R0110{.codigo = "0110", .exportacao = "0110", .cabecalho = "REGISTRO 0110", .largura = 109,
-                         .campos = k0110, .verificacoes = k0110Verificacoes, .efeitos = k0110Efeitos};
-constexpr Registro R0110_SEM_CAMPO05{.codigo = "0110", .exportacao = "0110_SEM_CAMPO05", .cabecalho = "REGISTRO 0110",
-                                     .largura = 109, .campos = std::span(k0110).first(kCamposSemCampo05),
-                                     .verificacoes = std::span(k0110Verificacoes).first(kVerificacoesSemCampo05),
-                                     .efeitos = k0110Efeitos};
+ESCRIVEX_ENTRADA(0110, .cabecalho = "REGISTRO 0110", .largura = 109, .campos = k0110,
+                 .verificacoes = k0110Verificacoes, .efeitos = k0110Efeitos);
+ESCRIVEX_ENTRADA(0110_SEM_CAMPO05, .cabecalho = "REGISTRO 0110", .largura = 109,
+                 .campos = std::span(k0110).first(kCamposSemCampo05),
+                 .verificacoes = std::span(k0110Verificacoes).first(kVerificacoesSemCampo05),
+                 .efeitos = k0110Efeitos);
 
 // The gross revenues that apportion the common credits.
 namespace {
@@ -152,8 +151,8 @@ constexpr Verificacao k0111Verificacoes[] = {
     unico("-1   Só deve haver 1(um) Registro0111 no arquivo do SPED : Função Registro0111 chamada mais de 1(uma) vez"),
 };
 }  // namespace
-constexpr Registro R0111{.codigo = "0111", .exportacao = "0111", .cabecalho = "REGISTRO 0111", .largura = 65,
-                         .campos = k0111, .verificacoes = k0111Verificacoes};
+ESCRIVEX_ENTRADA(0111, .cabecalho = "REGISTRO 0111", .largura = 65, .campos = k0111,
+                 .verificacoes = k0111Verificacoes);
 
 // A month exempt from delivery: no check beyond the order of the file.
 namespace {
@@ -163,8 +162,7 @@ constexpr Campo k0120[] = {
     {"Informação complementar do registro.",                                    C,  90},  // 2
 };
 }  // namespace
-constexpr Registro R0120{.codigo = "0120", .exportacao = "0120", .cabecalho = " REGISTRO 0120", .largura = 120,
-                         .campos = k0120, .ordem = true};
+ESCRIVEX_ENTRADA(0120, .largura = 120, .campos = k0120, .ordem = true);
 
 // An establishment of the company.
 namespace {
@@ -193,8 +191,8 @@ constexpr Verificacao k0140Verificacoes[] = {
     falso(vCod_Municipio, 6, "-5   Código do município do domicílio fiscal Inválido : "),
 };
 }  // namespace
-constexpr Registro R0140{.codigo = "0140", .exportacao = "0140", .cabecalho = "REGISTRO 0140 LFPD", .largura = 82,
-                         .campos = k0140, .verificacoes = k0140Verificacoes};
+ESCRIVEX_ENTRADA(0140, .cabecalho = "REGISTRO 0140 LFPD", .largura = 82, .campos = k0140,
+                 .verificacoes = k0140Verificacoes);
 
 // The social-security contribution on gross revenue: it calls for block P.
 namespace {
@@ -209,11 +207,10 @@ constexpr Campo k0145[] = {
 constexpr Verificacao k0145Verificacoes[] = {
     falso(vIND_INC_TRIB, 1, "-1   Código indicador da incidência tributária no período Inválido : "),
 };
-constexpr Efeito k0145Efeitos[] = {{.obrigatorios = {"P001", "P010", "P100", "P990"}}};
+constexpr Efeito k0145Efeitos[] = {{.obrigatorios = {Reg::RP001, Reg::RP010, Reg::RP100, Reg::RP990}}};
 }  // namespace
-constexpr Registro R0145{.codigo = "0145", .exportacao = "0145", .cabecalho = " REGISTRO 0145", .largura = 158,
-                         .campos = k0145, .verificacoes = k0145Verificacoes, .efeitos = k0145Efeitos,
-                         .ordem = true};
+ESCRIVEX_ENTRADA(0145, .largura = 158, .campos = k0145, .verificacoes = k0145Verificacoes,
+                 .efeitos = k0145Efeitos, .ordem = true);
 
 // A participant: a company with its CNPJ (field 4) or a person with its CPF (field 5),
 // never both on the line.
@@ -286,9 +283,8 @@ void linha_0150(Chamada &ch) {
     }
 }
 }  // namespace
-constexpr Registro R0150{.codigo = "0150", .exportacao = "0150", .cabecalho = "REGISTRO 0150", .largura = 61,
-                         .campos = k0150, .verificacoes = k0150Verificacoes, .normaliza = normaliza_0150,
-                         .monta_linha = linha_0150};
+ESCRIVEX_ENTRADA(0150, .cabecalho = "REGISTRO 0150", .largura = 61, .campos = k0150,
+                 .verificacoes = k0150Verificacoes, .normaliza = normaliza_0150, .monta_linha = linha_0150);
 
 // A unit of measure: no check.
 namespace {
@@ -298,8 +294,7 @@ constexpr Campo k0190[] = {
     {"Descrição da unidade de medida:", C, 255},  // 2
 };
 }  // namespace
-constexpr Registro R0190{.codigo = "0190", .exportacao = "0190", .cabecalho = "REGISTRO 0190", .largura = 31,
-                         .campos = k0190};
+ESCRIVEX_ENTRADA(0190, .cabecalho = "REGISTRO 0190", .largura = 31, .campos = k0190);
 
 // An item: goods or service.
 namespace {
@@ -321,8 +316,8 @@ constexpr Verificacao k0200Verificacoes[] = {
     falso(vTIPO_ITEM, 6, "-1   Tipo Item - Ativ. Ind, Com e Serviços inválido: "),
 };
 }  // namespace
-constexpr Registro R0200{.codigo = "0200", .exportacao = "0200", .cabecalho = "REGISTRO 0200", .largura = 48,
-                         .campos = k0200, .verificacoes = k0200Verificacoes};
+ESCRIVEX_ENTRADA(0200, .cabecalho = "REGISTRO 0200", .largura = 48, .campos = k0200,
+                 .verificacoes = k0200Verificacoes);
 
 // An earlier description or code of the item. The messages name AAAAMMDD, though the
 // dates are written and checked as DDMMYYYY.
@@ -339,8 +334,8 @@ constexpr Verificacao k0205Verificacoes[] = {
     falso(ValidaData, 3, "-2   Data Final Inválida (AAAAMMDD) : "),
 };
 }  // namespace
-constexpr Registro R0205{.codigo = "0205", .exportacao = "0205", .cabecalho = "REGISTRO 0205", .largura = 70,
-                         .campos = k0205, .verificacoes = k0205Verificacoes};
+ESCRIVEX_ENTRADA(0205, .cabecalho = "REGISTRO 0205", .largura = 70, .campos = k0205,
+                 .verificacoes = k0205Verificacoes);
 
 // The fuel code of the item: no check.
 namespace {
@@ -349,8 +344,7 @@ constexpr Campo k0206[] = {
     {"Código do combustível, conforme tabela publicada pela ANP:", C, 255},  // 1
 };
 }  // namespace
-constexpr Registro R0206{.codigo = "0206", .exportacao = "0206", .cabecalho = "REGISTRO 0206", .largura = 59,
-                         .campos = k0206};
+ESCRIVEX_ENTRADA(0206, .cabecalho = "REGISTRO 0206", .largura = 59, .campos = k0206);
 
 // The beverage classification of the item.
 namespace {
@@ -364,8 +358,8 @@ constexpr Verificacao k0208Verificacoes[] = {
     falso(vCOD_TAB, 1, "-1   Código indicador da Tabela de Incidência inválido: "),
 };
 }  // namespace
-constexpr Registro R0208{.codigo = "0208", .exportacao = "0208", .cabecalho = "REGISTRO 0208", .largura = 84,
-                         .campos = k0208, .verificacoes = k0208Verificacoes};
+ESCRIVEX_ENTRADA(0208, .cabecalho = "REGISTRO 0208", .largura = 84, .campos = k0208,
+                 .verificacoes = k0208Verificacoes);
 
 // A nature of operation: no check.
 namespace {
@@ -375,8 +369,7 @@ constexpr Campo k0400[] = {
     {"Descrição da natureza:", C, 255},  // 2
 };
 }  // namespace
-constexpr Registro R0400{.codigo = "0400", .exportacao = "0400", .cabecalho = "REGISTRO 0400", .largura = 23,
-                         .campos = k0400};
+ESCRIVEX_ENTRADA(0400, .cabecalho = "REGISTRO 0400", .largura = 23, .campos = k0400);
 
 // A complementary text of documents: no check.
 namespace {
@@ -386,8 +379,7 @@ constexpr Campo k0450[] = {
     {"Texto livre:",                                           C, 255},  // 2
 };
 }  // namespace
-constexpr Registro R0450{.codigo = "0450", .exportacao = "0450", .cabecalho = "REGISTRO 0450", .largura = 55,
-                         .campos = k0450};
+ESCRIVEX_ENTRADA(0450, .cabecalho = "REGISTRO 0450", .largura = 55, .campos = k0450);
 
 // An account of the chart of accounts.
 namespace {
@@ -408,8 +400,8 @@ constexpr Verificacao k0500Verificacoes[] = {
     falso(vIND_CTA, 3, "-3   Indicador do tipo de conta inválida: "),
 };
 }  // namespace
-constexpr Registro R0500{.codigo = "0500", .exportacao = "0500", .cabecalho = "REGISTRO 0500", .largura = 110,
-                         .campos = k0500, .verificacoes = k0500Verificacoes};
+ESCRIVEX_ENTRADA(0500, .cabecalho = "REGISTRO 0500", .largura = 110, .campos = k0500,
+                 .verificacoes = k0500Verificacoes);
 
 // A cost centre.
 namespace {
@@ -423,8 +415,8 @@ constexpr Verificacao k0600Verificacoes[] = {
     falso(ValidaData, 1, "-1   Data da inclusão/alteração inválida(AAAAMMDD): "),
 };
 }  // namespace
-constexpr Registro R0600{.codigo = "0600", .exportacao = "0600", .cabecalho = "REGISTRO 0600", .largura = 28,
-                         .campos = k0600, .verificacoes = k0600Verificacoes};
+ESCRIVEX_ENTRADA(0600, .cabecalho = "REGISTRO 0600", .largura = 28, .campos = k0600,
+                 .verificacoes = k0600Verificacoes);
 
 // The composition of the revenues per block. The sums that the labels of fields 13 and
 // 14 describe are not verified, and a second line is not refused.
@@ -447,7 +439,6 @@ constexpr Campo k0900[] = {
     {"Parcela da receita total escriturada (Campo 14), não classificada como receita bruta", N, 255},  // 14
 };
 }  // namespace
-constexpr Registro R0900{.codigo = "0900", .exportacao = "0900", .cabecalho = "REGISTRO 0900", .largura = 96,
-                         .campos = k0900};
+ESCRIVEX_ENTRADA(0900, .cabecalho = "REGISTRO 0900", .largura = 96, .campos = k0900);
 
 }  // namespace escrivex::catalogo

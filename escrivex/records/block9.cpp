@@ -5,7 +5,7 @@
 #include "engine/esqueleto.hpp"
 #include "engine/geracao.hpp"
 #include "engine/saida.hpp"
-#include "records/bloco9.hpp"
+#include "records/block9.hpp"
 
 namespace escrivex::catalogo {
 namespace {
@@ -102,96 +102,99 @@ void obrigatorios_ausentes(Chamada &ch) {
 }
 
 struct Par {
-    const char *pai;
-    const char *filho;
+    Reg pai;
+    Reg filho;
 };
 
 // Parent ← child: a child with lines needs at least one line of its parent. The order
 // numbers the messages.
 constexpr Par kPares[] = {
-    {"0110", "0111"},
-    {"0140", "0150"}, {"0140", "0190"}, {"0140", "0200"},
-    {"0200", "0205"}, {"0200", "0206"}, {"0200", "0208"},
-    {"0140", "0400"}, {"0140", "0450"},
-    {"A010", "A100"},
-    {"A100", "A110"}, {"A100", "A111"}, {"A100", "A120"}, {"A100", "A170"},
-    {"C010", "C100"},
-    {"C100", "C110"}, {"C100", "C111"}, {"C100", "C120"}, {"C100", "C170"}, {"C100", "C175"},
-    {"C010", "C180"},
-    {"C180", "C181"}, {"C180", "C185"}, {"C180", "C188"},
-    {"C010", "C190"},
-    {"C190", "C191"}, {"C190", "C195"}, {"C190", "C198"}, {"C190", "C199"},
-    {"C010", "C380"},
-    {"C380", "C381"}, {"C380", "C385"},
-    {"C010", "C395"},
-    {"C395", "C396"},
-    {"C010", "C400"},
-    {"C400", "C405"},
-    {"C405", "C481"}, {"C405", "C485"},
-    {"C400", "C489"},
-    {"C010", "C490"},
-    {"C490", "C491"}, {"C490", "C495"}, {"C490", "C499"},
-    {"C010", "C500"},
-    {"C500", "C501"}, {"C500", "C505"}, {"C500", "C509"},
-    {"C010", "C600"},
-    {"C600", "C601"}, {"C600", "C605"}, {"C600", "C609"},
-    {"C010", "C860"},
-    {"C860", "C870"}, {"C860", "C880"}, {"C860", "C890"},
-    {"D010", "D100"},
-    {"D100", "D101"}, {"D100", "D105"}, {"D100", "D111"},
-    {"D010", "D200"},
-    {"D200", "D201"}, {"D200", "D205"}, {"D200", "D209"},
-    {"D010", "D300"},
-    {"D300", "D309"},
-    {"D010", "D350"},
-    {"D350", "D359"},
-    {"D010", "D500"},
-    {"D500", "D501"}, {"D500", "D505"}, {"D500", "D509"},
-    {"D010", "D600"},
-    {"D600", "D601"}, {"D600", "D605"},
-    {"D600", "D609"},
-    {"F010", "F100"},
-    {"F100", "F111"},
-    {"F010", "F120"},
-    {"F120", "F129"},
-    {"F010", "F130"},
-    {"F130", "F139"},
-    {"F010", "F150"}, {"F010", "F200"},
-    {"F200", "F205"}, {"F200", "F210"}, {"F200", "F211"},
-    {"F010", "F600"}, {"F010", "F700"}, {"F010", "F800"},
-    {"I010", "I100"},
-    {"I100", "I200"},
-    {"I200", "I299"}, {"I200", "I300"},
-    {"I300", "I399"},
-    {"M100", "M105"}, {"M100", "M110"}, {"M200", "M210"}, {"M200", "M205"},
-    {"M110", "M115"},
-    {"M210", "M211"}, {"M210", "M220"}, {"M210", "M230"},
-    {"M220", "M225"},
-    {"M400", "M410"},
-    {"M500", "M505"}, {"M500", "M510"}, {"M600", "M610"}, {"M600", "M605"},
-    {"M510", "M515"},
-    {"M610", "M611"}, {"M610", "M620"}, {"M610", "M630"},
-    {"M620", "M625"},
-    {"M800", "M810"},
-    {"1100", "1101"},
-    {"1101", "1102"},
-    {"1200", "1210"}, {"1200", "1220"},
-    {"1500", "1501"},
-    {"1501", "1502"},
-    {"1600", "1610"}, {"1600", "1620"},
-    {"1800", "1809"},
+    {Reg::R0110, Reg::R0111},
+    {Reg::R0140, Reg::R0150}, {Reg::R0140, Reg::R0190}, {Reg::R0140, Reg::R0200},
+    {Reg::R0200, Reg::R0205}, {Reg::R0200, Reg::R0206}, {Reg::R0200, Reg::R0208},
+    {Reg::R0140, Reg::R0400}, {Reg::R0140, Reg::R0450},
+    {Reg::RA010, Reg::RA100},
+    {Reg::RA100, Reg::RA110}, {Reg::RA100, Reg::RA111}, {Reg::RA100, Reg::RA120}, {Reg::RA100, Reg::RA170},
+    {Reg::RC010, Reg::RC100},
+    {Reg::RC100, Reg::RC110}, {Reg::RC100, Reg::RC111}, {Reg::RC100, Reg::RC120}, {Reg::RC100, Reg::RC170}, {Reg::RC100, Reg::RC175},
+    {Reg::RC010, Reg::RC180},
+    {Reg::RC180, Reg::RC181}, {Reg::RC180, Reg::RC185}, {Reg::RC180, Reg::RC188},
+    {Reg::RC010, Reg::RC190},
+    {Reg::RC190, Reg::RC191}, {Reg::RC190, Reg::RC195}, {Reg::RC190, Reg::RC198}, {Reg::RC190, Reg::RC199},
+    {Reg::RC010, Reg::RC380},
+    {Reg::RC380, Reg::RC381}, {Reg::RC380, Reg::RC385},
+    {Reg::RC010, Reg::RC395},
+    {Reg::RC395, Reg::RC396},
+    {Reg::RC010, Reg::RC400},
+    {Reg::RC400, Reg::RC405},
+    {Reg::RC405, Reg::RC481}, {Reg::RC405, Reg::RC485},
+    {Reg::RC400, Reg::RC489},
+    {Reg::RC010, Reg::RC490},
+    {Reg::RC490, Reg::RC491}, {Reg::RC490, Reg::RC495}, {Reg::RC490, Reg::RC499},
+    {Reg::RC010, Reg::RC500},
+    {Reg::RC500, Reg::RC501}, {Reg::RC500, Reg::RC505}, {Reg::RC500, Reg::RC509},
+    {Reg::RC010, Reg::RC600},
+    {Reg::RC600, Reg::RC601}, {Reg::RC600, Reg::RC605}, {Reg::RC600, Reg::RC609},
+    {Reg::RC010, Reg::RC860},
+    {Reg::RC860, Reg::RC870}, {Reg::RC860, Reg::RC880}, {Reg::RC860, Reg::RC890},
+    {Reg::RD010, Reg::RD100},
+    {Reg::RD100, Reg::RD101}, {Reg::RD100, Reg::RD105}, {Reg::RD100, Reg::RD111},
+    {Reg::RD010, Reg::RD200},
+    {Reg::RD200, Reg::RD201}, {Reg::RD200, Reg::RD205}, {Reg::RD200, Reg::RD209},
+    {Reg::RD010, Reg::RD300},
+    {Reg::RD300, Reg::RD309},
+    {Reg::RD010, Reg::RD350},
+    {Reg::RD350, Reg::RD359},
+    {Reg::RD010, Reg::RD500},
+    {Reg::RD500, Reg::RD501}, {Reg::RD500, Reg::RD505}, {Reg::RD500, Reg::RD509},
+    {Reg::RD010, Reg::RD600},
+    {Reg::RD600, Reg::RD601}, {Reg::RD600, Reg::RD605},
+    {Reg::RD600, Reg::RD609},
+    {Reg::RF010, Reg::RF100},
+    {Reg::RF100, Reg::RF111},
+    {Reg::RF010, Reg::RF120},
+    {Reg::RF120, Reg::RF129},
+    {Reg::RF010, Reg::RF130},
+    {Reg::RF130, Reg::RF139},
+    {Reg::RF010, Reg::RF150}, {Reg::RF010, Reg::RF200},
+    {Reg::RF200, Reg::RF205}, {Reg::RF200, Reg::RF210}, {Reg::RF200, Reg::RF211},
+    {Reg::RF010, Reg::RF600}, {Reg::RF010, Reg::RF700}, {Reg::RF010, Reg::RF800},
+    {Reg::RI010, Reg::RI100},
+    {Reg::RI100, Reg::RI200},
+    {Reg::RI200, Reg::RI299}, {Reg::RI200, Reg::RI300},
+    {Reg::RI300, Reg::RI399},
+    {Reg::RM100, Reg::RM105}, {Reg::RM100, Reg::RM110}, {Reg::RM200, Reg::RM210}, {Reg::RM200, Reg::RM205},
+    {Reg::RM110, Reg::RM115},
+    {Reg::RM210, Reg::RM211}, {Reg::RM210, Reg::RM220}, {Reg::RM210, Reg::RM230},
+    {Reg::RM220, Reg::RM225},
+    {Reg::RM400, Reg::RM410},
+    {Reg::RM500, Reg::RM505}, {Reg::RM500, Reg::RM510}, {Reg::RM600, Reg::RM610}, {Reg::RM600, Reg::RM605},
+    {Reg::RM510, Reg::RM515},
+    {Reg::RM610, Reg::RM611}, {Reg::RM610, Reg::RM620}, {Reg::RM610, Reg::RM630},
+    {Reg::RM620, Reg::RM625},
+    {Reg::RM800, Reg::RM810},
+    {Reg::R1100, Reg::R1101},
+    {Reg::R1101, Reg::R1102},
+    {Reg::R1200, Reg::R1210}, {Reg::R1200, Reg::R1220},
+    {Reg::R1500, Reg::R1501},
+    {Reg::R1501, Reg::R1502},
+    {Reg::R1600, Reg::R1610}, {Reg::R1600, Reg::R1620},
+    {Reg::R1800, Reg::R1809},
 };
 static_assert(std::size(kPares) == 123);
 
 void filhos_sem_pai(Chamada &ch) {
     int n = 0;
     for (const Par &p : kPares) {
-        const int32_t pai = TabelaRegistros[IdxOfReg(p.pai)].Quantidade;
-        const int32_t filho = TabelaRegistros[IdxOfReg(p.filho)].Quantidade;
+        const int32_t pai = entrada_de(p.pai).Quantidade;
+        const int32_t filho = entrada_de(p.filho).Quantidade;
         if (pai != 0 || filho <= 0) continue;
-        ch.observacao("-" + std::to_string(n++) + "Deve haver pelo menos 1 Registro" + p.pai + " para cada Registro" +
-                      p.filho + " - Total de Registros" + p.pai + " = " + std::to_string(pai) +
-                      " - Total de Registros" + p.filho + " = " + std::to_string(filho));
+        const std::string_view cpai = codigo_de(p.pai), cfilho = codigo_de(p.filho);
+        std::string m = "-" + std::to_string(n++) + "Deve haver pelo menos 1 Registro";
+        m.append(cpai).append(" para cada Registro").append(cfilho).append(" - Total de Registros").append(cpai);
+        m.append(" = " + std::to_string(pai) + " - Total de Registros").append(cfilho);
+        m.append(" = " + std::to_string(filho));
+        ch.observacao(std::move(m));
     }
 }
 
@@ -209,25 +212,13 @@ constexpr Verificacao k9999Verificacoes[] = {
 }  // namespace
 
 int64_t linhas_de_9900() {
-    const int32_t q = TabelaRegistros[IdxOfReg("9900")].Quantidade;
+    const int32_t q = entrada_de(Reg::R9900).Quantidade;
     return q > 0 ? q + 1 : 0;
 }
 
-constexpr Registro R9900{.codigo = "9900",
-                         .exportacao = "9900",
-                         .cabecalho = " REGISTRO 9900",
-                         .largura = 57,
-                         .campos = k9900,
-                         .parametros = 0,
-                         .executa = executa_9900};
+ESCRIVEX_ENTRADA(9900, .largura = 57, .campos = k9900, .parametros = 0, .executa = executa_9900);
 
-constexpr Registro R9999{.codigo = "9999",
-                         .exportacao = "9999",
-                         .cabecalho = nullptr,
-                         .largura = 0,
-                         .campos = k9999,
-                         .verificacoes = k9999Verificacoes,
-                         .parametros = 0,
-                         .valores = total_do_arquivo};
+ESCRIVEX_ENTRADA(9999, .cabecalho = nullptr, .largura = 0, .campos = k9999, .verificacoes = k9999Verificacoes,
+                 .parametros = 0, .valores = total_do_arquivo);
 
 }  // namespace escrivex::catalogo

@@ -24,8 +24,7 @@ constexpr Verificacao kC010Verificacoes[] = {
     falso(vCNPJ, 1, "-2   CNPJ inválido: "),
 };
 }  // namespace
-constexpr Registro RC010{.codigo = "C010", .exportacao = "C010", .cabecalho = " REGISTRO C010", .largura = 111,
-                         .campos = kC010, .verificacoes = kC010Verificacoes};
+ESCRIVEX_ENTRADA(C010, .largura = 111, .campos = kC010, .verificacoes = kC010Verificacoes);
 
 // A fiscal document reported on its own; its items follow in C170.
 namespace {
@@ -68,10 +67,10 @@ constexpr Verificacao kC100Verificacoes[] = {
     falso(vCod_modelo_documento_fiscal_4_1_1, 4, "-7   Codigo do modelo do documento fiscal 4.1.1 inválido: "),
     falso(vCod_situacao_documento_fiscal, 5, "-8   Código da situação do documento fiscal 4.1.2 inválido: "),
 };
-constexpr Efeito kC100Efeitos[] = {{.obrigatorios = {"C170"}}};
+constexpr Efeito kC100Efeitos[] = {{.obrigatorios = {Reg::RC170}}};
 }  // namespace
-constexpr Registro RC100{.codigo = "C100", .exportacao = "C100", .cabecalho = " REGISTRO C100", .largura = 81,
-                         .campos = kC100, .verificacoes = kC100Verificacoes, .efeitos = kC100Efeitos};
+ESCRIVEX_ENTRADA(C100, .largura = 81, .campos = kC100, .verificacoes = kC100Verificacoes,
+                 .efeitos = kC100Efeitos);
 
 // Complementary information of the document: no checks.
 namespace {
@@ -81,8 +80,7 @@ constexpr Campo kC110[] = {
     {"Descrição complementar do código de referência.",                 C, 255},  // 2
 };
 }  // namespace
-constexpr Registro RC110{.codigo = "C110", .exportacao = "C110", .cabecalho = " REGISTRO C110", .largura = 82,
-                         .campos = kC110};
+ESCRIVEX_ENTRADA(C110, .largura = 82, .campos = kC110);
 
 // Process or concession act referred to by the document.
 namespace {
@@ -95,8 +93,7 @@ constexpr Verificacao kC111Verificacoes[] = {
     falso(vIND_PROC, 2, "-1   Indicador da origem do processo inválido: "),
 };
 }  // namespace
-constexpr Registro RC111{.codigo = "C111", .exportacao = "C111", .cabecalho = " REGISTRO C111", .largura = 46,
-                         .campos = kC111, .verificacoes = kC111Verificacoes};
+ESCRIVEX_ENTRADA(C111, .largura = 46, .campos = kC111, .verificacoes = kC111Verificacoes);
 
 // Import document of the goods of the document.
 namespace {
@@ -112,8 +109,7 @@ constexpr Verificacao kC120Verificacoes[] = {
     falso(vCOD_DOC_IMP, 1, "-1   Documento de importação Inválida: "),
 };
 }  // namespace
-constexpr Registro RC120{.codigo = "C120", .exportacao = "C120", .cabecalho = " REGISTRO C120", .largura = 53,
-                         .campos = kC120, .verificacoes = kC120Verificacoes};
+ESCRIVEX_ENTRADA(C120, .largura = 53, .campos = kC120, .verificacoes = kC120Verificacoes);
 
 // One item of the document.
 namespace {
@@ -167,11 +163,11 @@ constexpr Verificacao kC170Verificacoes[] = {
 };
 constexpr Efeito kC170Efeitos[] = {
     // An imported item (CFOP 3xxx) calls for its import document.
-    {.se = {10, "3", true}, .obrigatorios = {"C120"}},
+    {.se = {10, "3", true}, .obrigatorios = {Reg::RC120}},
 };
 }  // namespace
-constexpr Registro RC170{.codigo = "C170", .exportacao = "C170", .cabecalho = " REGISTRO C170", .largura = 89,
-                         .campos = kC170, .verificacoes = kC170Verificacoes, .efeitos = kC170Efeitos};
+ESCRIVEX_ENTRADA(C170, .largura = 89, .campos = kC170, .verificacoes = kC170Verificacoes,
+                 .efeitos = kC170Efeitos);
 
 // Per-operation consolidation of the document: no checks.
 namespace {
@@ -196,8 +192,7 @@ constexpr Campo kC175[] = {
     {"Informação complementar",                                         C, 255},  // 17
 };
 }  // namespace
-constexpr Registro RC175{.codigo = "C175", .exportacao = "C175", .cabecalho = " REGISTRO C175", .largura = 148,
-                         .campos = kC175};
+ESCRIVEX_ENTRADA(C175, .largura = 148, .campos = kC175);
 
 // Electronic sales documents consolidated by item; details in C181 and C185.
 namespace {
@@ -216,10 +211,10 @@ constexpr Verificacao kC180Verificacoes[] = {
     falso(ValidaData, 3, "-2   Data de Emissão Final dos Documentos Inválida (AAAAMMDD) : "),
     falso(vCOD_NCM, 5, "-3   Código da Nomenclatura Comum do Mercosul inválido: "),
 };
-constexpr Efeito kC180Efeitos[] = {{.obrigatorios = {"C181", "C185"}}};
+constexpr Efeito kC180Efeitos[] = {{.obrigatorios = {Reg::RC181, Reg::RC185}}};
 }  // namespace
-constexpr Registro RC180{.codigo = "C180", .exportacao = "C180", .cabecalho = " REGISTRO C180", .largura = 44,
-                         .campos = kC180, .verificacoes = kC180Verificacoes, .efeitos = kC180Efeitos};
+ESCRIVEX_ENTRADA(C180, .largura = 44, .campos = kC180, .verificacoes = kC180Verificacoes,
+                 .efeitos = kC180Efeitos);
 
 // PIS/PASEP detail of C180.
 namespace {
@@ -241,8 +236,7 @@ constexpr Verificacao kC181Verificacoes[] = {
     falso(vCOD_CFOP, 2, "-2   Código fiscal de operação e prestação  inválido "),
 };
 }  // namespace
-constexpr Registro RC181{.codigo = "C181", .exportacao = "C181", .cabecalho = " REGISTRO C181", .largura = 96,
-                         .campos = kC181, .verificacoes = kC181Verificacoes};
+ESCRIVEX_ENTRADA(C181, .largura = 96, .campos = kC181, .verificacoes = kC181Verificacoes);
 
 // COFINS detail of C180.
 namespace {
@@ -264,8 +258,7 @@ constexpr Verificacao kC185Verificacoes[] = {
     falso(vCOD_CFOP, 2, "-2   Código fiscal de operação e prestação  inválido "),
 };
 }  // namespace
-constexpr Registro RC185{.codigo = "C185", .exportacao = "C185", .cabecalho = " REGISTRO C185", .largura = 92,
-                         .campos = kC185, .verificacoes = kC185Verificacoes};
+ESCRIVEX_ENTRADA(C185, .largura = 92, .campos = kC185, .verificacoes = kC185Verificacoes);
 
 // Process references of C180.
 namespace {
@@ -278,8 +271,7 @@ constexpr Verificacao kC188Verificacoes[] = {
     falso(vIND_PROC, 2, "-1   Indicador da origem do processo: "),
 };
 }  // namespace
-constexpr Registro RC188{.codigo = "C188", .exportacao = "C188", .cabecalho = " REGISTRO C188", .largura = 46,
-                         .campos = kC188, .verificacoes = kC188Verificacoes};
+ESCRIVEX_ENTRADA(C188, .largura = 46, .campos = kC188, .verificacoes = kC188Verificacoes);
 
 // Electronic purchase documents consolidated by item; details in C191 and C195.
 namespace {
@@ -297,13 +289,13 @@ constexpr Verificacao kC190Verificacoes[] = {
     falso(ValidaData, 2, "-2   Data Final de Referencia da Consolidação Inválida (AAAAMMDD) : "),
     falso(vCOD_NCM, 4, "-3   Código da Nomenclatura Comum do Mercosul inválido: "),
 };
-constexpr Efeito kC190Efeitos[] = {{.obrigatorios = {"C191", "C195"}}};
+constexpr Efeito kC190Efeitos[] = {{.obrigatorios = {Reg::RC191, Reg::RC195}}};
 }  // namespace
-constexpr Registro RC190{.codigo = "C190", .exportacao = "C190", .cabecalho = " REGISTRO C190", .largura = 45,
-                         .campos = kC190, .verificacoes = kC190Verificacoes, .efeitos = kC190Efeitos,
-                         // Only electronic invoices (model 55) are consolidated here, so the
-                         // model is written before the dates and has no parameter.
-                         .fixo = "55", .posicao_fixo = 1};
+// Only electronic invoices (model 55) are consolidated here, so the model is written
+// before the dates and has no parameter.
+ESCRIVEX_ENTRADA(C190, .largura = 45, .campos = kC190, .verificacoes = kC190Verificacoes,
+                 .efeitos = kC190Efeitos,
+                 .fixo = "55", .posicao_fixo = 1);
 
 // PIS/PASEP detail of C190.
 namespace {
@@ -326,10 +318,10 @@ constexpr Verificacao kC191Verificacoes[] = {
     falso(vCOD_CFOP, 3, "-2   Código fiscal de operação e prestação  inválido "),
 };
 // An imported operation (CFOP 3xxx) calls for its import document.
-constexpr Efeito kC191Efeitos[] = {{.se = {3, "3", true}, .obrigatorios = {"C199"}}};
+constexpr Efeito kC191Efeitos[] = {{.se = {3, "3", true}, .obrigatorios = {Reg::RC199}}};
 }  // namespace
-constexpr Registro RC191{.codigo = "C191", .exportacao = "C191", .cabecalho = " REGISTRO C191", .largura = 95,
-                         .campos = kC191, .verificacoes = kC191Verificacoes, .efeitos = kC191Efeitos};
+ESCRIVEX_ENTRADA(C191, .largura = 95, .campos = kC191, .verificacoes = kC191Verificacoes,
+                 .efeitos = kC191Efeitos);
 
 // COFINS detail of C190.
 namespace {
@@ -352,10 +344,10 @@ constexpr Verificacao kC195Verificacoes[] = {
     falso(vCOD_CFOP, 3, "-2   Código fiscal de operação e prestação  inválido "),
 };
 // An imported operation (CFOP 3xxx) calls for its import document.
-constexpr Efeito kC195Efeitos[] = {{.se = {3, "3", true}, .obrigatorios = {"C199"}}};
+constexpr Efeito kC195Efeitos[] = {{.se = {3, "3", true}, .obrigatorios = {Reg::RC199}}};
 }  // namespace
-constexpr Registro RC195{.codigo = "C195", .exportacao = "C195", .cabecalho = " REGISTRO C195", .largura = 111,
-                         .campos = kC195, .verificacoes = kC195Verificacoes, .efeitos = kC195Efeitos};
+ESCRIVEX_ENTRADA(C195, .largura = 111, .campos = kC195, .verificacoes = kC195Verificacoes,
+                 .efeitos = kC195Efeitos);
 
 // Process references of C190.
 namespace {
@@ -368,8 +360,7 @@ constexpr Verificacao kC198Verificacoes[] = {
     falso(vIND_PROC, 2, "-1   Indicador da origem do processo inválido: "),
 };
 }  // namespace
-constexpr Registro RC198{.codigo = "C198", .exportacao = "C198", .cabecalho = " REGISTRO C198", .largura = 46,
-                         .campos = kC198, .verificacoes = kC198Verificacoes};
+ESCRIVEX_ENTRADA(C198, .largura = 46, .campos = kC198, .verificacoes = kC198Verificacoes);
 
 // Import documents of C190.
 namespace {
@@ -385,7 +376,6 @@ constexpr Verificacao kC199Verificacoes[] = {
     falso(vCOD_DOC_IMP, 1, "-1   Documento de importação Inválida: "),
 };
 }  // namespace
-constexpr Registro RC199{.codigo = "C199", .exportacao = "C199", .cabecalho = " REGISTRO C199", .largura = 44,
-                         .campos = kC199, .verificacoes = kC199Verificacoes};
+ESCRIVEX_ENTRADA(C199, .largura = 44, .campos = kC199, .verificacoes = kC199Verificacoes);
 
 }  // namespace escrivex::catalogo

@@ -5,11 +5,10 @@
 // external linkage)
 #include "engine/esqueleto.hpp"
 #include "engine/geracao.hpp"
-#include "records/bloco9.hpp"
+#include "records/block9.hpp"
 #include "validators/validacao.hpp"
 
 namespace escrivex::catalogo {
-namespace {
 
 using enum Tipo;
 using namespace validacao;
@@ -26,18 +25,15 @@ using namespace validacao;
         unico(ESCRIVEX_UNICO(#cod)),                                                           \
         falso(validador, 1, mensagem),                                                            \
     };                                                                                            \
-    constexpr Registro kEntrada##cod{.codigo = #cod,                                        \
-                                        .exportacao = #cod,                                    \
-                                        .cabecalho = cabecalho_,                                  \
-                                        .largura = largura_,                                      \
-                                        .campos = kCampos##cod,                                \
-                                        .verificacoes = kVerificacoes##cod,                    \
-                                        .efeitos = efeitos_};
+    ESCRIVEX_ENTRADA(cod, .cabecalho = cabecalho_, .largura = largura_, .campos = kCampos##cod,  \
+                     .verificacoes = kVerificacoes##cod, .efeitos = efeitos_);
 
+namespace {
 constexpr std::span<const Efeito> kSemEfeito{};
 // "0" declares a block with data: its register record becomes mandatory.
-constexpr Efeito kEfeitosA001[] = {{.se = {1, "0|"}, .obrigatorios = {"A010"}}};
-constexpr Efeito kEfeitosC001[] = {{.se = {1, "0|"}, .obrigatorios = {"C010"}}};
+constexpr Efeito kEfeitosA001[] = {{.se = {1, "0|"}, .obrigatorios = {Reg::RA010}}};
+constexpr Efeito kEfeitosC001[] = {{.se = {1, "0|"}, .obrigatorios = {Reg::RC010}}};
+}  // namespace
 
 //                code   trace header      kind label                      width validator   -2 message                                  effect
 ESCRIVEX_ABERTURA(0001, "REGISTRO 0001",  N, "Indicador de movimento:", 24, vMovimento, "-2   Indicador de movimento inválido : ", kSemEfeito)
@@ -51,6 +47,7 @@ ESCRIVEX_ABERTURA(P001, " REGISTRO P001", N, "Indicador de movimento:", 23, vIND
 ESCRIVEX_ABERTURA(1001, " REGISTRO 1001", N, "Indicador de movimento:", 23, vIND_MOV,   "-2   Indicador de movimento inválido: ",  kSemEfeito)
 ESCRIVEX_ABERTURA(9001, " REGISTRO 9001", N, "Indicador de movimento:", 23, vIND_MOV,   "-2   Indicador de movimento inválido: ",  kSemEfeito)
 
+namespace {
 // The closing record's count: itself and every line of its block written so far.
 void conta_linhas_do_bloco(Chamada &ch) {
     const char bloco = ch.registro->codigo[0];
@@ -61,18 +58,13 @@ void conta_linhas_do_bloco(Chamada &ch) {
     if (bloco == '9') linhas += linhas_de_9900() + 1;
     ch.define_bruto(1, std::to_string(linhas));
 }
+}  // namespace
 
 #define ESCRIVEX_FECHAMENTO(cod, cabecalho_, rotulo, largura_)                                 \
     constexpr Campo kCampos##cod[] = {{rotulo, N, 255}};                                       \
     constexpr Verificacao kVerificacoes##cod[] = {unico(ESCRIVEX_UNICO(#cod))};             \
-    constexpr Registro kEntrada##cod{.codigo = #cod,                                        \
-                                        .exportacao = #cod,                                    \
-                                        .cabecalho = cabecalho_,                                  \
-                                        .largura = largura_,                                      \
-                                        .campos = kCampos##cod,                                \
-                                        .verificacoes = kVerificacoes##cod,                    \
-                                        .parametros = 0,                                          \
-                                        .valores = conta_linhas_do_bloco};
+    ESCRIVEX_ENTRADA(cod, .cabecalho = cabecalho_, .largura = largura_, .campos = kCampos##cod,  \
+                     .verificacoes = kVerificacoes##cod, .parametros = 0, .valores = conta_linhas_do_bloco);
 
 //                   code  trace header      label                                     width
 ESCRIVEX_FECHAMENTO(0990, "REGISTRO 0990",  "Quantidade total de linhas do Bloco 0:", 39)
@@ -88,12 +80,5 @@ ESCRIVEX_FECHAMENTO(9990, " REGISTRO 9990", "Quantidade total de linhas do Bloco
 
 #undef ESCRIVEX_ABERTURA
 #undef ESCRIVEX_FECHAMENTO
-
-}  // namespace
-
-// The exported entries, under the names that the export list expects.
-#define ESCRIVEX_PUBLICA(codigo, n) constexpr Registro R##codigo = kEntrada##codigo;
-ESCRIVEX_REGISTROS_MOLDURA(ESCRIVEX_PUBLICA)
-#undef ESCRIVEX_PUBLICA
 
 }  // namespace escrivex::catalogo

@@ -27,20 +27,20 @@ constexpr Verificacao kVerificacoes[] = {
     falso_com_numeros(sem_oito, 2, "-2   Número Inválido : "),
     quando({2, "9", true}, falso(nunca, 0, "-3   Número começa com 9")),
 };
-constexpr Efeito kEfeitos[] = {{.se = {1, "abc|"}, .obrigatorios = {"C170", "M211"}}};
+constexpr Efeito kEfeitos[] = {{.se = {1, "abc|"}, .obrigatorios = {Reg::RC170, Reg::RM211}}};
 // Counted as 0400, whose position lets the order check be seen.
 constexpr Registro kTeste{.codigo = "0400", .exportacao = "0400", .cabecalho = " REGISTRO TESTE", .largura = 8,
-                          .campos = kCampos, .verificacoes = kVerificacoes, .efeitos = kEfeitos};
+                          .campos = kCampos, .verificacoes = kVerificacoes, .efeitos = kEfeitos, .tipo = Reg::R0400};
 
 constexpr Verificacao kUnico[] = {unico("-1   Só um"), falso(e_abc, 1, "-2   Texto Inválido : ")};
 constexpr Registro kUnicoTeste{.codigo = "0100", .exportacao = "0100", .cabecalho = "REGISTRO UNICO", .largura = 5,
-                               .campos = std::span(kCampos, 1), .verificacoes = kUnico};
+                               .campos = std::span(kCampos, 1), .verificacoes = kUnico, .tipo = Reg::R0100};
 
 constexpr Registro kOrdem{.codigo = "0035", .exportacao = "0035", .cabecalho = " REGISTRO ORDEM", .largura = 5,
-                          .campos = std::span(kCampos, 1), .ordem = true};
+                          .campos = std::span(kCampos, 1), .ordem = true, .tipo = Reg::R0035};
 
 constexpr Registro kFixo{.codigo = "C190", .exportacao = "C190", .cabecalho = "REGISTRO FIXO", .largura = 5,
-                         .campos = std::span(kCampos, 2), .fixo = "55", .posicao_fixo = 1};
+                         .campos = std::span(kCampos, 2), .fixo = "55", .posicao_fixo = 1, .tipo = Reg::RC190};
 
 using Esqueleto = ComGeracao;
 
@@ -94,7 +94,8 @@ TEST_F(Esqueleto, erro_e_observacao_rejeitam_com_rastro_completo) {
 
 TEST_F(Esqueleto, campo_longo_e_cortado_no_tamanho) {
     constexpr Campo longo[] = {{"Longo", C, 255}};
-    const Registro r{.codigo = "0450", .exportacao = "0450", .cabecalho = "R", .largura = 5, .campos = longo};
+    const Registro r{.codigo = "0450", .exportacao = "0450", .cabecalho = "R", .largura = 5, .campos = longo,
+                     .tipo = Reg::R0450};
     const std::string megabyte(1 << 20, 'x');
     EXPECT_EQ(chama(r, {std::string(300, 'a')}), 0);
     EXPECT_EQ(chama(r, {megabyte}), 0);
@@ -115,9 +116,9 @@ TEST_F(Esqueleto, unica_ocorrencia_conta_so_linhas_escritas) {
 TEST_F(Esqueleto, quebra_de_sequencia_pula_o_registro_seguinte) {
     // 0100 comes right after 0035: not examined. 0110 is two places after: it is.
     const Registro r0100{.codigo = "0100", .exportacao = "0100", .cabecalho = "R", .largura = 1,
-                         .campos = std::span(kCampos, 1)};
+                         .campos = std::span(kCampos, 1), .tipo = Reg::R0100};
     const Registro r0110{.codigo = "0110", .exportacao = "0110", .cabecalho = "R", .largura = 1,
-                         .campos = std::span(kCampos, 1)};
+                         .campos = std::span(kCampos, 1), .tipo = Reg::R0110};
     ASSERT_EQ(chama(r0100, {"a"}), 0);
     EXPECT_EQ(chama(kOrdem, {"b"}), 0);
     EXPECT_FALSE(existe(saida / "erro.txt"));

@@ -17,9 +17,9 @@ bool e_zero(std::string_view v) { return v == "0|"; }
 
 constexpr Campo kIndicador[] = {{"Indicador", N, 1}};
 constexpr Verificacao kZero[] = {falso(e_zero, 1, "-2   Indicador inválido : ")};
-constexpr Registro registro(const char *codigo) {
+Registro registro(const char *codigo) {
     return {.codigo = codigo, .exportacao = codigo, .cabecalho = "R", .largura = 9, .campos = kIndicador,
-            .verificacoes = kZero};
+            .verificacoes = kZero, .tipo = static_cast<Reg>(IdxOfReg(codigo))};
 }
 
 class Saida : public ComGeracao {
