@@ -34,7 +34,11 @@ struct Condicao {
     uint8_t campo = 0;
     const char *valor = nullptr;
     bool prefixo = false;  // the field begins with `valor` instead of being equal to it
+    bool positivo = false; // instead of a text: the field, read as a number, is above zero
 };
+
+// The numeric field k, read as a decimal number, is greater than zero.
+constexpr Condicao maior_que_zero(uint8_t campo) { return {.campo = campo, .positivo = true}; }
 
 enum class Regra : uint8_t {
     Falso,            // the validator answers false for the field
@@ -108,6 +112,10 @@ struct Registro {
     void (*monta_linha)(Chamada &) = nullptr; // builds the line itself
     int32_t (*executa)(Chamada &) = nullptr;  // replaces the skeleton after the guard
     Reg tipo = Reg::Nenhum;  // its registry entry, set by define_entrada from the code
+    // The layout field (2 = the first after the code) of each parameter, when the
+    // parameters do not follow the layout's order; fields are then normalised, traced
+    // and written in the layout's order.
+    std::span<const uint8_t> leiaute = {};
 
     constexpr int n_parametros() const { return parametros >= 0 ? parametros : static_cast<int>(campos.size()); }
 };
@@ -153,6 +161,19 @@ ESCRIVEX_REGISTROS(ESCRIVEX_PARAMETROS)
 
 // Layout field (1 = the record code) that parameter `k` (1-based) carries.
 int campo_de_leiaute(const Registro &r, int k);
+
+// Calls f(k) for every field k of the entry, in the order of the layout.
+template <class F>
+void em_ordem_do_leiaute(const Registro &r, F &&f) {
+    const int n = static_cast<int>(r.campos.size());
+    if (r.leiaute.empty()) {
+        for (int k = 1; k <= n; ++k) f(k);
+        return;
+    }
+    for (int campo = 2; campo <= n + 1; ++campo)
+        for (int k = 1; k <= n; ++k)
+            if (r.leiaute[static_cast<std::size_t>(k - 1)] == campo) f(k);
+}
 
 // Applies the skeleton to one call of an export.
 int32_t executa(const Registro &registro, const EscrivexTexto *argumentos, int n);

@@ -44,9 +44,16 @@ private:
     Argumento guardas_[kMaxCampos];
 };
 
+// A normalised numeric field holds digits and commas only: it is above zero when one
+// of its digits is.
+bool acima_de_zero(std::string_view v) {
+    return std::any_of(v.begin(), v.end(), [](char c) { return c >= '1' && c <= '9'; });
+}
+
 bool vale(const Condicao &c, const Chamada &ch) {
     if (c.campo == 0) return true;
     const std::string &v = ch.campo(c.campo);
+    if (c.positivo) return acima_de_zero(v);
     return c.prefixo ? std::string_view(v).starts_with(c.valor) : v == c.valor;
 }
 
@@ -92,10 +99,10 @@ void aplica_efeitos(const Chamada &ch) {
 void monta_linha_padrao(Chamada &ch) {
     const Registro &r = *ch.registro;
     ch.linha.append("|").append(r.codigo).append("|");
-    for (int k = 1; k <= ch.n_campos(); ++k) {
+    em_ordem_do_leiaute(r, [&](int k) {
         if (r.fixo && k == r.posicao_fixo) ch.linha.append(r.fixo).append("|");
         ch.linha.append(ch.campo(k));
-    }
+    });
 }
 
 // A rejected call: trace and messages to erro.txt, one more in Erros.
@@ -114,7 +121,7 @@ int32_t aplica(Chamada &ch) {
     if (r.normaliza) {
         r.normaliza(ch);
     } else {
-        for (int k = 1; k <= ch.n_campos(); ++k) ch.normaliza_campo(k);
+        em_ordem_do_leiaute(r, [&](int k) { ch.normaliza_campo(k); });
     }
     if (r.ordem && Quebra_Sequencia(ch.indice + 1)) ch.observacao(std::string(kObservacaoSequencia));
     verifica(ch);
@@ -215,15 +222,16 @@ void monta_rastro(const Chamada &ch) {
     Lista &rastro = geracao().ListaRastro;
     rastro.clear();
     if (ch.registro->cabecalho) rastro.emplace_back(ch.registro->cabecalho);
-    for (int k = 1; k <= ch.n_campos(); ++k) {
-        if (!ch.normalizado[k]) continue;
+    em_ordem_do_leiaute(*ch.registro, [&](int k) {
+        if (!ch.normalizado[k]) return;
         std::string &linha = rastro.emplace_back("\t");
         linha.append(rotulo_armazenado(*ch.registro, k)).append("\t");
         linha.append(escapa_controles(ch.brutos[k])).append(" -> ").append(ch.campo(k));
-    }
+    });
 }
 
 int campo_de_leiaute(const Registro &r, int k) {
+    if (!r.leiaute.empty()) return r.leiaute[static_cast<std::size_t>(k - 1)];
     return (r.fixo && k >= r.posicao_fixo) ? k + 2 : k + 1;
 }
 
