@@ -12,6 +12,9 @@ current layout, escrivex/records/leiaute/leiaute_006.tsv.
 
     gera_registros.py            rewrites both files
     gera_registros.py --confere  exits 1, naming the file, when a committed file differs
+    gera_registros.py --confere-leiaute DIR
+                                 compares the layout copies of escrivex/records/leiaute with
+                                 the published files of DIR (exit 77 when DIR is absent)
 """
 import re
 import sys
@@ -166,7 +169,26 @@ def tipos_privados(mestra):
     return "\n".join(linhas) + "\n"
 
 
+def confere_leiaute(pasta):
+    pasta = Path(pasta)
+    if not pasta.is_dir():
+        print(f"{pasta} absent: the layout copies are not compared")
+        sys.exit(77)
+    diferentes = []
+    for copia in sorted((RAIZ / "escrivex/records/leiaute").glob("leiaute_*.tsv")):
+        versao = copia.stem.split("_")[1]
+        publicado = pasta / f"efd_contribuicoes_layout_{versao}.tsv"
+        linhas = ["\t".join(l.split("\t")[:8]) for l in publicado.read_text(encoding="utf-8").splitlines()]
+        if copia.read_text(encoding="utf-8").splitlines() != linhas:
+            diferentes.append(copia.name)
+    for nome in diferentes:
+        print(f"escrivex/records/leiaute/{nome} differs from the published layout")
+    sys.exit(1 if diferentes else 0)
+
+
 def main():
+    if sys.argv[1:2] == ["--confere-leiaute"]:
+        confere_leiaute(sys.argv[2])
     mestra = le_mestra()
     nomes = le_nomes()
     saidas = {CABECALHO: cabecalho_publico(mestra, nomes), TIPOS: tipos_privados(mestra)}

@@ -9,8 +9,8 @@ namespace escrivex::teste {
 
 namespace {
 
-// The layout in force for the files this library writes.
-constexpr const char *kArquivoLeiaute = ESCRIVEX_DIR_DADOS "/layout/efd_contribuicoes_layout_003.tsv";
+// The layout whose record shapes the catalogue follows, in the copy kept with the sources.
+constexpr const char *kArquivoLeiaute = ESCRIVEX_DIR_FONTES "/escrivex/records/leiaute/leiaute_003.tsv";
 
 // Code → highest field number, read once. Columns: code, field_no, name, type, size, ...
 const std::map<std::string, int, std::less<>> &leiaute() {

@@ -1,5 +1,5 @@
-// The layout of the bookkeeping file, field by field, as published in the data folder
-// beside the sources: how many fields each record code has, its code included.
+// The layout of the bookkeeping file, field by field, in the copy kept with the sources
+// (escrivex/records/leiaute): how many fields each record code has, its code included.
 #pragma once
 
 #include <optional>
@@ -8,10 +8,10 @@
 namespace escrivex::teste {
 
 // Fields of the record `codigo` in the layout (field 1 being the code itself);
-// nothing when the layout file is absent or does not know the code.
+// nothing when the layout does not know the code.
 std::optional<int> campos_do_leiaute(std::string_view codigo);
 
-// Whether the layout file is there at all: tests skip, saying so, when it is not.
+// Whether the layout file could be read.
 bool leiaute_disponivel();
 
 // Fields of one line of the bookkeeping file: "|C100|a|b|" has three.
