@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "codificacao.hpp"
+#include "engine/geracao.hpp"
 #include "engine/registro.hpp"
 #include "escrivex.h"
 #include "records/catalogo_registros.hpp"
@@ -88,34 +89,6 @@ const Registro &entrada_unica(std::string_view codigo) {
 const Registro &abertura_do_bloco(char bloco) { return entrada_unica(std::string{bloco} + "001"); }
 const Registro &fechamento_do_bloco(char bloco) { return entrada_unica(std::string{bloco} + "990"); }
 
-// ---- erro.txt -----------------------------------------------------------------------
-
-Mensagens analisa_blocos(std::string_view texto) {
-    // Each block: an empty line, the trace, then each list under its heading, every item
-    // opened by a tab and two blanks. A trace line never follows a heading.
-    static constexpr std::string_view kErros = "\tErro(s) do Registro:";
-    static constexpr std::string_view kObservacoes = "\tObserva\xE7\xE3o do Registro:";
-    static constexpr std::string_view kItem = "\t  ";
-    Mensagens m;
-    std::vector<std::string> *lista = nullptr;
-    while (!texto.empty()) {
-        const std::size_t fim = texto.find('\n');
-        std::string_view linha = texto.substr(0, fim);
-        texto.remove_prefix(fim == std::string_view::npos ? texto.size() : fim + 1);
-        if (linha.ends_with('\r')) linha.remove_suffix(1);
-        if (linha == kErros) {
-            lista = &m.erros;
-        } else if (linha == kObservacoes) {
-            lista = &m.observacoes;
-        } else if (lista && linha.starts_with(kItem)) {
-            lista->emplace_back(linha.substr(kItem.size()));
-        } else {
-            lista = nullptr;
-        }
-    }
-    return m;
-}
-
 // ---- A generation -------------------------------------------------------------------
 
 namespace {
@@ -127,12 +100,6 @@ std::vector<std::string> &caixas() {
 
 // The library waits for its message box to return: collect the text and go on.
 void ESCRIVEX_CALL recolhe_caixa(const char *texto) { caixas().emplace_back(texto ? texto : ""); }
-
-unsigned long long tamanho(const std::string &caminho) {
-    std::error_code ec;
-    const auto t = fs::file_size(caminho, ec);
-    return ec ? 0 : static_cast<unsigned long long>(t);
-}
 
 // A text owned by the call that made it, released through the library's own manager.
 class Texto {
@@ -163,13 +130,6 @@ std::vector<std::string> separa_linhas_crlf(std::string_view texto) {
 
 }  // namespace
 
-std::string le_desde(const std::string &caminho, unsigned long long inicio) {
-    std::ifstream f(caminho, std::ios::binary);
-    if (!f) return {};
-    f.seekg(static_cast<std::streamoff>(inicio));
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
 Sessao::Sessao() { Escrivex_DefineCaixaMensagem(recolhe_caixa); }
 
 Sessao::~Sessao() {
@@ -190,10 +150,6 @@ std::optional<std::string> Sessao::inicia(const std::string &saida, const std::s
         return motivo;
     }
     aberta_ = true;
-    tributal_ = (fs::path(saida) / "Tributal.txt").string();
-    erro_ = (fs::path(saida) / "erro.txt").string();
-    // The notices of a start over an earlier run are not messages of any line.
-    lido_erro_ = tamanho(erro_);
     return std::nullopt;
 }
 
@@ -206,15 +162,13 @@ Resultado Sessao::chama(const Registro &r, std::span<const std::string> argument
         textos.emplace_back(a);
         ponteiros.push_back(textos.back().get());
     }
-    const unsigned long long antes = com_linhas ? tamanho(tributal_) : 0;
     Resultado res;
     res.gravada = executa(r, ponteiros.data(), static_cast<int>(ponteiros.size())) == 0;
-    if (tamanho(erro_) > lido_erro_) {
-        const std::string novo = le_desde(erro_, lido_erro_);
-        res.mensagens = analisa_blocos(novo);
-        lido_erro_ += novo.size();
-    }
-    if (com_linhas) res.linhas = separa_linhas_crlf(le_desde(tributal_, antes));
+    // The call's outcome as the library keeps it, not read back from erro.txt.
+    const Diagnostico &d = ultima_chamada();
+    res.mensagens.erros = d.erros;
+    res.mensagens.observacoes = d.observacoes;
+    if (com_linhas) res.linhas = separa_linhas_crlf(d.linhas);
     return res;
 }
 

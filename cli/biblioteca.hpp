@@ -47,16 +47,13 @@ const Registro &abertura_do_bloco(char bloco);
 const Registro &fechamento_do_bloco(char bloco);
 const Registro &entrada_unica(std::string_view codigo);
 
-// ---- erro.txt -----------------------------------------------------------------------
+// ---- A call's messages --------------------------------------------------------------
 
-// The messages of the blocks that erro.txt received, as the library wrote them
-// (Windows-1252, without the "\t  " that opens each item).
+// The messages that one call wrote to erro.txt, as the library keeps them (Windows-1252).
 struct Mensagens {
     std::vector<std::string> erros;
     std::vector<std::string> observacoes;
 };
-
-Mensagens analisa_blocos(std::string_view texto);
 
 // ---- A generation -------------------------------------------------------------------
 
@@ -75,7 +72,7 @@ public:
 
     // Opens the generation; the library's messages (Windows-1252) when it could not.
     std::optional<std::string> inicia(const std::string &saida, const std::string &tabelas);
-    // One call of a record function; `com_linhas` reads back the lines it wrote.
+    // One call of a record function; `com_linhas` keeps the lines it wrote.
     Resultado chama(const Registro &r, std::span<const std::string> argumentos, bool com_linhas = false);
     // Closes the generation: log.txt is written.
     void finaliza();
@@ -88,12 +85,7 @@ public:
 
 private:
     std::string saida_, tabelas_;
-    std::string tributal_, erro_;
-    unsigned long long lido_erro_ = 0;
     bool aberta_ = false;
 };
-
-// The contents of a file from `inicio` on; empty when it cannot be read.
-std::string le_desde(const std::string &caminho, unsigned long long inicio);
 
 }  // namespace escrivex::cli

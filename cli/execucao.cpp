@@ -67,7 +67,7 @@ void registra(Relatorio &r, Sessao &sessao, int linha, const Registro &registro,
         ++b.rejeitadas;
         std::vector<std::string> mensagens = legiveis(res.mensagens.erros);
         // erro.txt could not be written, or the library said nothing: the rejection stays.
-        if (mensagens.empty()) mensagens.emplace_back("linha rejeitada sem mensagem em erro.txt");
+        if (mensagens.empty()) mensagens.emplace_back("linha rejeitada sem mensagem");
         r.acrescenta(linha, registro.codigo, TipoAchado::Erro, std::move(mensagens));
     }
     if (!res.mensagens.observacoes.empty()) {

@@ -238,15 +238,22 @@ int campo_de_leiaute(const Registro &r, int k) {
 int32_t executa(const Registro &registro, const EscrivexTexto *argumentos, int n) {
     return protegido<int32_t>(-1, [&]() -> int32_t {
         const Argumentos textos(argumentos, n);
-        if (!VerificaInicio()) return -1;
+        inicia_diagnostico();
+        if (!VerificaInicio()) {
+            conclui_diagnostico(-1);
+            return -1;
+        }
         Chamada &ch = chamada_atual();
         prepara(ch, registro);
         for (int i = 0; i < textos.tamanho(); ++i) ch.brutos[static_cast<std::size_t>(i + 1)] = textos[i];
         try {
-            return registro.executa ? registro.executa(ch) : aplica(ch);
+            const int32_t retorno = registro.executa ? registro.executa(ch) : aplica(ch);
+            conclui_diagnostico(retorno);
+            return retorno;
         } catch (...) {
             // Out of memory on a huge text: the call did not happen.
             esvazia_listas();
+            conclui_diagnostico(-1);
             throw;
         }
     });

@@ -2,6 +2,7 @@
 // that one record call fills.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,21 @@ struct Geracao {
 };
 
 Geracao &geracao();
+
+// What the last record call left: its result, the messages it wrote to erro.txt and the
+// lines it appended to the bookkeeping file. Whoever drives the library in process (the
+// command-line tool, the tests) reads a call's outcome here instead of parsing erro.txt.
+struct Diagnostico {
+    int32_t retorno = 0;
+    Lista erros;
+    Lista observacoes;
+    std::string linhas;  // each line followed by CR LF
+};
+
+const Diagnostico &ultima_chamada();
+// Starts the record of a new call.
+void inicia_diagnostico();
+void conclui_diagnostico(int32_t retorno);
 
 // The guard of every record function: false, after its message box, outside a generation.
 bool VerificaInicio();

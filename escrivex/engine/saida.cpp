@@ -25,9 +25,17 @@ void grava(const std::string &caminho, std::string_view bytes) {
     if (!pl::acrescenta(caminho, bytes)) pl::mostra_mensagem(std::string(kMensagemFalhaEscrita) + caminho);
 }
 
+Diagnostico &diagnostico() {
+    static Diagnostico d;
+    return d;
+}
+
 // One block of erro.txt: an empty line, the trace, then the errors and observations.
 void grava_bloco(const Lista &erros) {
     const Geracao &g = geracao();
+    Diagnostico &d = diagnostico();
+    d.erros.insert(d.erros.end(), erros.begin(), erros.end());
+    d.observacoes.insert(d.observacoes.end(), g.ListaObservacoes.begin(), g.ListaObservacoes.end());
     std::string bloco;
     linha(bloco, "");
     for (const std::string &r : g.ListaRastro) linha(bloco, r);
@@ -48,14 +56,30 @@ std::string inteiro(long long n) { return std::to_string(n); }
 
 }  // namespace
 
+const Diagnostico &ultima_chamada() { return diagnostico(); }
+
+void inicia_diagnostico() {
+    Diagnostico &d = diagnostico();
+    d.retorno = 0;
+    d.erros.clear();
+    d.observacoes.clear();
+    d.linhas.clear();
+}
+
+void conclui_diagnostico(int32_t retorno) { diagnostico().retorno = retorno; }
+
 bool acrescenta_linha(std::string_view texto) {
     const Geracao &g = geracao();
-    if (pl::acrescenta(g.ArquivoSPED, texto, kFimDeLinha)) return true;
+    if (pl::acrescenta(g.ArquivoSPED, texto, kFimDeLinha)) {
+        diagnostico().linhas.append(texto).append(kFimDeLinha);
+        return true;
+    }
     pl::mostra_mensagem(std::string(kMensagemFalhaEscrita) + g.ArquivoSPED);
     return false;
 }
 
 void Trata_SPED(std::string_view texto) {
+    inicia_diagnostico();
     if (!VerificaInicio()) return;
     acrescenta_linha(texto);
     if (!geracao().ListaObservacoes.empty()) grava_bloco({});

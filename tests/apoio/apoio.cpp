@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -80,16 +81,14 @@ void ComGeracao::SetUp() {
 
 void ComGeracao::TearDown() { Finaliza_SPED(); }
 
-int32_t ComGeracao::chama(const Registro &r, std::initializer_list<std::string_view> valores) {
-    std::vector<Texto *> textos;
+int32_t chama_registro(const Registro &r, std::span<const std::string_view> valores) {
+    std::vector<std::unique_ptr<Texto>> textos;
     std::vector<EscrivexTexto> argumentos;
     for (std::string_view v : valores) {
-        textos.push_back(new Texto(v));
+        textos.push_back(std::make_unique<Texto>(v));
         argumentos.push_back(*textos.back());
     }
-    const int32_t resultado = executa(r, argumentos.data(), static_cast<int>(argumentos.size()));
-    for (Texto *t : textos) delete t;
-    return resultado;
+    return executa(r, argumentos.data(), static_cast<int>(argumentos.size()));
 }
 
 }  // namespace escrivex::teste

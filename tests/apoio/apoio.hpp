@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,13 +59,24 @@ private:
 // Small tables that hold the codes the tests use.
 void escreve_tabelas_minimas(const Pasta &entrada);
 
+// Calls the skeleton with a catalogue entry, as its export would: one text per value,
+// made through the library's memory manager. The outcome is in ultima_chamada().
+int32_t chama_registro(const Registro &r, std::span<const std::string_view> valores);
+
 // A test with an open generation over fresh folders; closed and removed at the end.
 class ComGeracao : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
     // Calls the skeleton with a catalogue entry, as its export would.
-    int32_t chama(const Registro &r, std::initializer_list<std::string_view> valores);
+    int32_t chama(const Registro &r, std::initializer_list<std::string_view> valores) {
+        return chama_registro(r, std::span(valores.begin(), valores.size()));
+    }
+    template <class Valores>
+    int32_t chama(const Registro &r, const Valores &valores) {
+        const std::vector<std::string_view> v(std::begin(valores), std::end(valores));
+        return chama_registro(r, v);
+    }
     std::string tributal() const { return le_arquivo(saida / "Tributal.txt"); }
     std::string erro() const { return le_arquivo(saida / "erro.txt"); }
     std::string log() const { return le_arquivo(saida / "log.txt"); }

@@ -85,17 +85,6 @@ TEST(Codificacao, Windows1252IdaEVolta) {
     EXPECT_EQ(escapa_controles("a\x1b[2Jb\tc"), "a\\x1B[2Jb\\x09c");
 }
 
-TEST(AnalisaBlocos, ErrosEObservacoesSemOsRastros) {
-    const std::string erro =
-        "\r\n REGISTRO C100\r\n\t  Rotulo que comeca com brancos\t1 -> 1|\r\n"
-        "\r\n\tErro(s) do Registro:\r\n\t  -3   Indicador do tipo de opera\xE7\xE3o inv\xE1lido: 7|\r\n"
-        "\r\n\tObserva\xE7\xE3o do Registro:\r\n\t  \tQuebra de sequ\xEAncia\r\n"
-        "\r\n\r\n\tObserva\xE7\xE3o do Registro:\r\n\t  segunda\r\n";
-    const Mensagens m = analisa_blocos(erro);
-    EXPECT_EQ(m.erros, (std::vector<std::string>{"-3   Indicador do tipo de opera\xE7\xE3o inv\xE1lido: 7|"}));
-    EXPECT_EQ(m.observacoes, (std::vector<std::string>{"\tQuebra de sequ\xEAncia", "segunda"}));
-}
-
 TEST(MensagemLegivel, RotuloPreenchidoETabulacaoViramDoisPontos) {
     EXPECT_EQ(mensagem_legivel("Nome empresarial            \tQuantidade de caracteres maior que o permitido"),
               "Nome empresarial: Quantidade de caracteres maior que o permitido");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apoio/apoio.hpp"
+#include "engine/geracao.hpp"
 #include "apoio/leiaute.hpp"
 #include "engine/registro.hpp"
 #include "records/catalogo_registros.hpp"
@@ -33,41 +34,16 @@ std::string rastro(std::string_view texto, std::size_t largura, std::string_view
     return "\t" + rotulo(texto, largura) + "\t" + std::string(bruto) + " -> " + std::string(normalizado);
 }
 
-// The messages listed under "Erro(s) do Registro:" in erro.txt, in order.
-std::vector<std::string> erros_registrados(const std::string &erro) {
-    std::vector<std::string> mensagens;
-    bool dentro = false;
-    for (std::size_t i = 0; i < erro.size();) {
-        std::size_t fim = erro.find("\r\n", i);
-        if (fim == std::string::npos) fim = erro.size();
-        const std::string linha = erro.substr(i, fim - i);
-        i = fim + 2;
-        if (linha == "\tErro(s) do Registro:")
-            dentro = true;
-        else if (dentro && linha.starts_with("\t  "))
-            mensagens.push_back(linha.substr(3));
-        else
-            dentro = false;
-    }
-    return mensagens;
-}
+// The error messages of the last call, as the library keeps them.
+const std::vector<std::string> &erros_registrados() { return ultima_chamada().erros; }
 
 class Bloco0 : public ComGeracao {
 protected:
-    int32_t chama(const Registro &r, const Valores &valores) {
-        std::vector<std::unique_ptr<Texto>> textos;
-        std::vector<EscrivexTexto> argumentos;
-        for (std::string_view v : valores) {
-            textos.push_back(std::make_unique<Texto>(v));
-            argumentos.push_back(*textos.back());
-        }
-        return executa(r, argumentos.data(), static_cast<int>(argumentos.size()));
-    }
     // A new generation over the same folders: a fresh registry.
     void reinicia() {
         Finaliza_SPED();
         const Texto s(saida.caminho()), e(entrada.caminho());
-        ASSERT_EQ(Inicia_SPED(s, e), 0);
+        ASSERT_EQ(::Inicia_SPED(s, e), 0);
     }
 };
 
@@ -236,7 +212,7 @@ TEST_P(Rejeicao, RejeitaComAsMensagensEmOrdem) {
     const Rejeitado &r = GetParam();
     EXPECT_EQ(chama(*r.registro, r.valores), -1);
     EXPECT_FALSE(existe(saida / "Tributal.txt"));
-    EXPECT_EQ(erros_registrados(erro()), std::vector<std::string>(r.mensagens.begin(), r.mensagens.end()));
+    EXPECT_EQ(erros_registrados(), std::vector<std::string>(r.mensagens.begin(), r.mensagens.end()));
     EXPECT_EQ(registro(r.registro->codigo).Erros, 1);
     EXPECT_EQ(registro(r.registro->codigo).Quantidade, 0);
 }
@@ -253,7 +229,7 @@ const Valores k0000 = {"003", "0", "0", "", "01/07/2012", "31/07/2012", "EMPRESA
 TEST_F(Bloco0, Registro0000SoUmaVez) {
     ASSERT_EQ(chama(R0000, k0000), 0);
     EXPECT_EQ(chama(R0000, k0000), -1);
-    EXPECT_EQ(erros_registrados(erro()),
+    EXPECT_EQ(erros_registrados(),
               std::vector<std::string>{"-1   Só deve haver 1(um) Registro0000 no arquivo do SPED : Função "
                                        "Registro0000 chamada mais de 1(uma) vez"});
     EXPECT_EQ(registro("0000").Quantidade, 1);
@@ -332,7 +308,7 @@ TEST_F(Bloco0, Registro0110ComOuSemCampo05ContaComoUmSo) {
         reinicia();
         ASSERT_EQ(chama(*c.primeiro, c.primeiro == &R0110 ? Valores{"1", "2", "1", ""} : Valores{"1", "2", "1"}), 0);
         EXPECT_EQ(chama(*c.segundo, c.valores_segundo), -1);
-        EXPECT_EQ(erros_registrados(erro()), std::vector<std::string>{kSegundo0110});
+        EXPECT_EQ(erros_registrados(), std::vector<std::string>{kSegundo0110});
         EXPECT_EQ(registro("0110").Quantidade, 1);
         EXPECT_EQ(registro("0110").Erros, 1);
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "apoio/apoio.hpp"
+#include "engine/geracao.hpp"
 #include "apoio/leiaute.hpp"
 #include "engine/esqueleto.hpp"
 #include "engine/registro.hpp"
@@ -75,51 +76,25 @@ std::vector<std::string> linhas(std::string_view texto) {
     return saida;
 }
 
-// The messages listed under "Erro(s) do Registro:" in a piece of erro.txt.
-std::vector<std::string> mensagens_de_erro(std::string_view texto) {
-    std::vector<std::string> mensagens;
-    bool dentro = false;
-    for (const std::string &l : linhas(texto)) {
-        if (l == "\tErro(s) do Registro:") {
-            dentro = true;
-        } else if (dentro && l.starts_with("\t  ")) {
-            mensagens.push_back(l.substr(3));
-        } else {
-            dentro = false;
-        }
-    }
-    return mensagens;
-}
-
 class BlocoC : public ComGeracao {
 protected:
-    int32_t chama_com(const Registro &r, const Valores &valores) {
-        std::vector<std::unique_ptr<Texto>> textos;
-        std::vector<EscrivexTexto> argumentos;
-        for (const std::string &v : valores) {
-            textos.push_back(std::make_unique<Texto>(v));
-            argumentos.push_back(*textos.back());
-        }
-        return executa(r, argumentos.data(), static_cast<int>(argumentos.size()));
-    }
     // The messages of one call that must be rejected.
     std::vector<std::string> rejeicao(const Registro &r, const Valores &valores) {
-        const std::size_t antes = erro().size();
-        EXPECT_EQ(chama_com(r, valores), -1) << r.codigo;
-        return mensagens_de_erro(erro().substr(antes));
+        EXPECT_EQ(chama(r, valores), -1) << r.codigo;
+        return ultima_chamada().erros;
     }
     static bool obrigatorio(std::string_view codigo) { return TabelaRegistros[IdxOfReg(codigo)].Obrigatorio; }
 };
 
 TEST_F(BlocoC, cada_registro_escreve_valores_validos_sem_diagnostico) {
-    for (const Amostra &a : kAmostras) EXPECT_EQ(chama_com(*a.registro, *a.valores), 0) << a.registro->codigo;
+    for (const Amostra &a : kAmostras) EXPECT_EQ(chama(*a.registro, *a.valores), 0) << a.registro->codigo;
     EXPECT_EQ(linhas(tributal()).size(), std::size(kAmostras));
     EXPECT_FALSE(existe(saida / "erro.txt")) << erro();
 }
 
 TEST_F(BlocoC, cada_linha_tem_os_campos_do_leiaute) {
     if (!leiaute_disponivel()) GTEST_SKIP() << "the layout table is not beside the sources";
-    for (const Amostra &a : kAmostras) ASSERT_EQ(chama_com(*a.registro, *a.valores), 0) << a.registro->codigo;
+    for (const Amostra &a : kAmostras) ASSERT_EQ(chama(*a.registro, *a.valores), 0) << a.registro->codigo;
     for (const std::string &l : linhas(tributal())) {
         const std::string codigo = l.substr(1, 4);
         EXPECT_EQ(std::optional(campos_da_linha(l)), campos_do_leiaute(codigo)) << l;
@@ -157,7 +132,7 @@ TEST_F(BlocoC, C100_pagamento_e_frete_so_para_documento_regular) {
     for (const auto &c : casos) {
         const Valores v = com(kC100, {{5, c.situacao}, {12, c.pagamento}, {16, c.frete}});
         if (c.mensagens.empty())
-            EXPECT_EQ(chama_com(RC100, v), 0) << c.situacao;
+            EXPECT_EQ(chama(RC100, v), 0) << c.situacao;
         else
             EXPECT_EQ(rejeicao(RC100, v), c.mensagens) << c.situacao;
     }
@@ -222,10 +197,10 @@ TEST_F(BlocoC, rejeita_com_a_mensagem_do_campo) {
 }
 
 TEST_F(BlocoC, C110_e_C175_escrevem_quaisquer_valores) {
-    EXPECT_EQ(chama_com(RC110, {"", ""}), 0);
-    EXPECT_EQ(chama_com(RC110, {"INFORMACAO-LONGA", "a|b!c"}), 0);  // cut to 6, with its observation
-    EXPECT_EQ(chama_com(RC175, Valores(17, "")), 0);
-    EXPECT_EQ(chama_com(RC175, Valores(17, "XYZ")), 0);  // letters leave numeric fields empty
+    EXPECT_EQ(chama(RC110, {"", ""}), 0);
+    EXPECT_EQ(chama(RC110, {"INFORMACAO-LONGA", "a|b!c"}), 0);  // cut to 6, with its observation
+    EXPECT_EQ(chama(RC175, Valores(17, "")), 0);
+    EXPECT_EQ(chama(RC175, Valores(17, "XYZ")), 0);  // letters leave numeric fields empty
     EXPECT_EQ(tributal(), crlf({"|C110|||", "|C110|INFORM|abc|", "|C175||||||||||||||||||",
                                 "|C175||||||||||||||||XYZ|XYZ|"}));
 }
@@ -246,7 +221,7 @@ TEST_P(EfeitosBlocoC, levanta_so_os_obrigatorios_do_registro) {
     const CasoEfeito &c = GetParam();
     std::vector<bool> antes;
     for (const EntradaRegistro &e : TabelaRegistros) antes.push_back(e.Obrigatorio);
-    chama_com(*c.registro, c.valores);
+    chama(*c.registro, c.valores);
     for (int i = 0; i <= kUltimoRegistro; ++i) {
         const EntradaRegistro &e = TabelaRegistros[i];
         const bool levantado = std::find(c.obrigatorios.begin(), c.obrigatorios.end(), e.Nome) != c.obrigatorios.end();
@@ -291,7 +266,7 @@ TEST_F(BlocoC, cenario_completo_byte_a_byte) {
         {&RC195, kC195},
     };
     std::vector<int32_t> resultados;
-    for (const auto &[r, v] : chamadas) resultados.push_back(chama_com(*r, v));
+    for (const auto &[r, v] : chamadas) resultados.push_back(chama(*r, v));
     EXPECT_EQ(resultados, (std::vector<int32_t>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 0, 0, 0, 0, 0}));
 
     EXPECT_EQ(tributal(),
