@@ -60,31 +60,7 @@ std::string neutro(std::string texto, const std::string &pasta) {
     return substitui(texto, pasta, "{PASTA}");
 }
 
-// Empty when equal; else the first line that differs, for a readable failure.
-std::string diferenca(const std::string &esperado, const std::string &obtido) {
-    if (esperado == obtido) return {};
-    std::istringstream a(esperado), b(obtido);
-    std::string la, lb;
-    for (int n = 1;; ++n) {
-        const bool ha = static_cast<bool>(std::getline(a, la)), hb = static_cast<bool>(std::getline(b, lb));
-        if (!ha && !hb) return "diferem só no fim de linha ou no fim do arquivo";
-        if (!ha || !hb || la != lb)
-            return "linha " + std::to_string(n) + "\n  esperada: " + (ha ? la : "(fim)") + "\n  obtida:   " +
-                   (hb ? lb : "(fim)");
-    }
-}
 
-std::set<std::string> nomes_em(const fs::path &pasta) {
-    std::set<std::string> nomes;
-    std::error_code ec;
-    for (const auto &e : fs::directory_iterator(pasta, ec)) nomes.insert(e.path().filename().string());
-    return nomes;
-}
-
-bool regravar() {
-    const char *v = std::getenv("ESCRIVEX_REGRAVAR");
-    return v && std::string(v) == "1";
-}
 
 void regrava(const fs::path &caso, const Execucao &e, const std::string &saida, const std::string &erros,
              const fs::path &gerados) {
@@ -97,7 +73,7 @@ void regrava(const fs::path &caso, const Execucao &e, const std::string &saida, 
     if (!fs::is_directory(caso / "esperado")) return;
     fs::remove_all(caso / "esperado");
     fs::create_directory(caso / "esperado");
-    for (const std::string &nome : nomes_em(gerados)) fs::copy_file(gerados / nome, caso / "esperado" / nome);
+    for (const std::string &nome : nomes_em(gerados.string())) fs::copy_file(gerados / nome, caso / "esperado" / nome);
 }
 
 class Caso : public testing::TestWithParam<std::string> {};
@@ -121,8 +97,8 @@ TEST_P(Caso, SaidasComoEsperadas) {
     EXPECT_EQ(diferenca(le((caso / "comando.stdout.exact").string()), saida), "") << saida;
     EXPECT_EQ(diferenca(le((caso / "comando.stderr.exact").string()), erros), "") << erros;
     if (!fs::is_directory(caso / "esperado")) return;
-    EXPECT_EQ(nomes_em(raiz / "saida"), nomes_em(caso / "esperado"));
-    for (const std::string &nome : nomes_em(caso / "esperado"))
+    EXPECT_EQ(nomes_em((raiz / "saida").string()), nomes_em((caso / "esperado").string()));
+    for (const std::string &nome : nomes_em((caso / "esperado").string()))
         EXPECT_EQ(diferenca(le((caso / "esperado" / nome).string()), le((raiz / "saida" / nome).string())), "")
             << nome;
 }

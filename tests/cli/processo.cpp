@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 extern char **environ;
@@ -87,6 +88,31 @@ PastaTemporaria::PastaTemporaria() {
 PastaTemporaria::~PastaTemporaria() {
     std::error_code ec;
     fs::remove_all(caminho_, ec);
+}
+
+std::set<std::string> nomes_em(const std::string &pasta) {
+    std::set<std::string> nomes;
+    std::error_code ec;
+    for (const auto &e : fs::directory_iterator(pasta, ec)) nomes.insert(e.path().filename().string());
+    return nomes;
+}
+
+std::string diferenca(const std::string &esperado, const std::string &obtido) {
+    if (esperado == obtido) return {};
+    std::istringstream a(esperado), b(obtido);
+    std::string la, lb;
+    for (int n = 1;; ++n) {
+        const bool ha = static_cast<bool>(std::getline(a, la)), hb = static_cast<bool>(std::getline(b, lb));
+        if (!ha && !hb) return "diferem só no fim de linha ou no fim do arquivo";
+        if (!ha || !hb || la != lb)
+            return "linha " + std::to_string(n) + "\n  esperada: " + (ha ? la : "(fim)") + "\n  obtida:   " +
+                   (hb ? lb : "(fim)");
+    }
+}
+
+bool regravar() {
+    const char *v = std::getenv("ESCRIVEX_REGRAVAR");
+    return v && std::string(v) == "1";
 }
 
 }  // namespace escrivex::teste_cli

@@ -1,6 +1,7 @@
 // Running the built program as a person would, in a folder of its own.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,13 @@ struct Execucao {
 Execucao executa(const std::vector<std::string> &argumentos, const std::string &pasta);
 
 std::string le(const std::string &caminho);
+std::set<std::string> nomes_em(const std::string &pasta);
+
+// Empty when equal; else the first line that differs, for a readable failure.
+std::string diferenca(const std::string &esperado, const std::string &obtido);
+
+// ESCRIVEX_REGRAVAR=1: the runs rewrite their expected files instead of comparing.
+bool regravar();
 void grava(const std::string &caminho, const std::string &bytes);
 
 // A fresh folder under the system's temporary folder, removed at the end.
