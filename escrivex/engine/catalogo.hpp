@@ -68,6 +68,11 @@ constexpr Verificacao falso_com_numeros(Validador v, uint8_t campo, const char *
     return {.regra = Regra::FalsoComNumeros, .validador = v, .campo = campo, .mensagem = mensagem};
 }
 constexpr Verificacao unico(const char *mensagem) { return {.regra = Regra::Unico, .mensagem = mensagem}; }
+
+// The message of the single-occurrence check of record `codigo` (a string literal).
+#define ESCRIVEX_MENSAGEM_UNICO(codigo)                                                           \
+    "-1   Só deve haver 1(um) Registro" codigo " no arquivo do SPED : Função Registro" codigo         \
+    " chamada mais de 1(uma) vez"
 constexpr Verificacao quando(Condicao se, Verificacao v) {
     v.se = se;
     return v;

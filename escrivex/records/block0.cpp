@@ -39,7 +39,7 @@ constexpr Campo k0000[] = {
     {"Indicador de tipo de atividade preponderante:",                           N,   1},  // 13
 };
 constexpr Verificacao k0000Verificacoes[] = {
-    unico("-1   Só deve haver 1(um) Registro0000 no arquivo do SPED : Função Registro0000 chamada mais de 1(uma) vez"),
+    unico(ESCRIVEX_MENSAGEM_UNICO("0000")),
     falso_com_numeros(vCNPJ, 8, "-2   CNPJ Inválido : "),
     falso(vUF, 9, "-3   Unidade da Federação Inválida : "),
     falso(ValidaData, 5, "-5   Data Inicial Inválida (DDMMAAAA) : "),
@@ -95,7 +95,7 @@ void nome_obrigatorio_0100(Chamada &ch) {
     if (nome.empty()) ch.erro("-4   Nome do Contribuinte Inválido: Preenchimento Obrigatório");
 }
 constexpr Verificacao k0100Verificacoes[] = {
-    unico("-1   Só deve haver 1(um) Registro0100 no arquivo do SPED : Função Registro0100 chamada mais de 1(uma) vez"),
+    unico(ESCRIVEX_MENSAGEM_UNICO("0100")),
     falso(vCNPJ, 4, "-2   CNPJ Inválido : "),
     falso(vCPF, 2, "-3   Número de inscrição no CPF Inválida: "),
     gancho(nome_obrigatorio_0100),
@@ -118,7 +118,7 @@ constexpr Campo k0110[] = {
     {"Código indicador do critério de escrituração e apuração adotado",         N,   1},  // 4
 };
 constexpr Verificacao k0110Verificacoes[] = {
-    unico("-1   Só deve haver 1(um) Registro0110 no arquivo do SPED : Função Registro0110 chamada mais de 1(uma) vez"),
+    unico(ESCRIVEX_MENSAGEM_UNICO("0110")),
     falso(vCOD_INC_TRIB, 1, "-2   Código indicador da incidência tributária Inválido : "),
     falso(vIND_APRO_CRED, 2, "-3   Código indicador de método de apropriação de créditos comuns Inválido: "),
     falso(vCOD_TIPO_CONT, 3, "-4   Código indicador do Tipo de Contribuição Apurada no Período Inválido: "),
@@ -148,7 +148,7 @@ constexpr Campo k0111[] = {
     {"Receita Bruta Total",                                             N, 255},  // 5
 };
 constexpr Verificacao k0111Verificacoes[] = {
-    unico("-1   Só deve haver 1(um) Registro0111 no arquivo do SPED : Função Registro0111 chamada mais de 1(uma) vez"),
+    unico(ESCRIVEX_MENSAGEM_UNICO("0111")),
 };
 }  // namespace
 ESCRIVEX_ENTRADA(0111, .cabecalho = "REGISTRO 0111", .largura = 65, .campos = k0111,

@@ -13,9 +13,9 @@ namespace {
 using enum Tipo;
 
 constexpr const char *kUnico9900 =
-    "-1   Só deve haver 1(um) Registro9900 no arquivo do SPED : Função Registro9900 chamada mais de 1(uma) vez";
+    ESCRIVEX_MENSAGEM_UNICO("9900");
 constexpr const char *kUnico9999 =
-    "-1   Só deve haver 1(um) Registro9999 no arquivo do SPED : Função Registro9999 chamada mais de 1(uma) vez";
+    ESCRIVEX_MENSAGEM_UNICO("9999");
 
 // ---- 9900 -------------------------------------------------------------------------
 

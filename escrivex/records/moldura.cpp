@@ -13,16 +13,12 @@ namespace escrivex::catalogo {
 using enum Tipo;
 using namespace validacao;
 
-#define ESCRIVEX_UNICO(codigo)                                                                    \
-    "-1   Só deve haver 1(um) Registro" codigo " no arquivo do SPED : Função Registro" codigo     \
-    " chamada mais de 1(uma) vez"
-
 // An opening record: one field, the indicator, checked for a single occurrence and by
 // the block's validator.
 #define ESCRIVEX_ABERTURA(cod, cabecalho_, tipo, rotulo, largura_, validador, mensagem, efeitos_) \
     constexpr Campo kCampos##cod[] = {{rotulo, tipo, 1}};                                      \
     constexpr Verificacao kVerificacoes##cod[] = {                                             \
-        unico(ESCRIVEX_UNICO(#cod)),                                                           \
+        unico(ESCRIVEX_MENSAGEM_UNICO(#cod)),                                                           \
         falso(validador, 1, mensagem),                                                            \
     };                                                                                            \
     ESCRIVEX_ENTRADA(cod, .cabecalho = cabecalho_, .largura = largura_, .campos = kCampos##cod,  \
@@ -62,7 +58,7 @@ void conta_linhas_do_bloco(Chamada &ch) {
 
 #define ESCRIVEX_FECHAMENTO(cod, cabecalho_, rotulo, largura_)                                 \
     constexpr Campo kCampos##cod[] = {{rotulo, N, 255}};                                       \
-    constexpr Verificacao kVerificacoes##cod[] = {unico(ESCRIVEX_UNICO(#cod))};             \
+    constexpr Verificacao kVerificacoes##cod[] = {unico(ESCRIVEX_MENSAGEM_UNICO(#cod))};             \
     ESCRIVEX_ENTRADA(cod, .cabecalho = cabecalho_, .largura = largura_, .campos = kCampos##cod,  \
                      .verificacoes = kVerificacoes##cod, .parametros = 0, .valores = conta_linhas_do_bloco);
 
