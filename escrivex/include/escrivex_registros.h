@@ -14,9 +14,12 @@
     X(0208, 3) X(0400, 2) X(0450, 2) X(0500, 8) X(0600, 3) X(0900, 14) X(0990, 0) X(A001, 1)       \
     X(A990, 0) X(C001, 1) X(C010, 2) X(C100, 28) X(C110, 2) X(C111, 2) X(C120, 5) X(C170, 36)      \
     X(C175, 17) X(C180, 7) X(C181, 10) X(C185, 10) X(C188, 2) X(C190, 6) X(C191, 11) X(C195, 11)   \
-    X(C198, 2) X(C199, 5) X(C990, 0) X(D001, 1) X(D990, 0) X(F001, 1) X(F990, 0) X(I001, 1)        \
-    X(I990, 0) X(M001, 1) X(M990, 0) X(P001, 1) X(P990, 0) X(1001, 1) X(1990, 0) X(9001, 1)        \
-    X(9900, 0) X(9990, 0) X(9999, 0)
+    X(C198, 2) X(C199, 5) X(C380, 7) X(C381, 9) X(C385, 9) X(C395, 7) X(C396, 13) X(C400, 4)       \
+    X(C405, 6) X(C481, 9) X(C485, 9) X(C489, 2) X(C490, 3) X(C491, 10) X(C495, 10) X(C499, 2)      \
+    X(C500, 14) X(C501, 7) X(C505, 7) X(C509, 2) X(C600, 21) X(C601, 6) X(C605, 6) X(C609, 2)      \
+    X(C860, 5) X(C870, 13) X(C880, 13) X(C890, 2) X(C990, 0) X(D001, 1) X(D990, 0) X(F001, 1)      \
+    X(F990, 0) X(I001, 1) X(I990, 0) X(M001, 1) X(M990, 0) X(P001, 1) X(P990, 0) X(1001, 1)        \
+    X(1990, 0) X(9001, 1) X(9900, 0) X(9990, 0) X(9999, 0)
 
 #ifndef ESCRIVEX_SO_LISTAS
 
@@ -149,6 +152,92 @@ ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC198(EscrivexTexto NUM_PROC, Escrivex
 ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC199(
     EscrivexTexto COD_DOC_IMP, EscrivexTexto NUM_DOC_IMP, EscrivexTexto VL_PIS_IMP,
     EscrivexTexto VL_COFINS_IMP, EscrivexTexto NUM_ACDRAW);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC380(
+    EscrivexTexto COD_MOD, EscrivexTexto DT_DOC_INI, EscrivexTexto DT_DOC_FIN,
+    EscrivexTexto NUM_DOC_INI, EscrivexTexto NUM_DOC_FIN, EscrivexTexto VL_DOC,
+    EscrivexTexto VL_DOC_CANC);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC381(
+    EscrivexTexto CST_PIS, EscrivexTexto COD_ITEM, EscrivexTexto VL_ITEM, EscrivexTexto VL_BC_PIS,
+    EscrivexTexto ALIQ_PIS, EscrivexTexto QUANT_BC_PIS, EscrivexTexto ALIQ_PIS_QUANT,
+    EscrivexTexto VL_PIS, EscrivexTexto COD_CTA);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC385(
+    EscrivexTexto CST_COFINS, EscrivexTexto COD_ITEM, EscrivexTexto VL_ITEM,
+    EscrivexTexto VL_BC_COFINS, EscrivexTexto ALIQ_COFINS, EscrivexTexto QUANT_BC_COFINS,
+    EscrivexTexto ALIQ_COFINS_QUANT, EscrivexTexto VL_COFINS, EscrivexTexto COD_CTA);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC395(
+    EscrivexTexto COD_MOD, EscrivexTexto COD_PART, EscrivexTexto SER, EscrivexTexto SUB_SER,
+    EscrivexTexto NUM_DOC, EscrivexTexto DT_DOC, EscrivexTexto VL_DOC);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC396(
+    EscrivexTexto COD_ITEM, EscrivexTexto VL_ITEM, EscrivexTexto VL_DESC, EscrivexTexto NAT_BC_CRED,
+    EscrivexTexto CST_PIS, EscrivexTexto VL_BC_PIS, EscrivexTexto ALIQ_PIS, EscrivexTexto VL_PIS,
+    EscrivexTexto CST_COFINS, EscrivexTexto VL_BC_COFINS, EscrivexTexto ALIQ_COFINS,
+    EscrivexTexto VL_COFINS, EscrivexTexto COD_CTA);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC400(
+    EscrivexTexto COD_MOD, EscrivexTexto ECF_MOD, EscrivexTexto ECF_FAB, EscrivexTexto ECF_CX);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC405(
+    EscrivexTexto DT_DOC, EscrivexTexto CRO, EscrivexTexto CRZ, EscrivexTexto NUM_COO_FIN,
+    EscrivexTexto GT_FIN, EscrivexTexto VL_BRT);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC481(
+    EscrivexTexto CST_PIS, EscrivexTexto VL_ITEM, EscrivexTexto VL_BC_PIS, EscrivexTexto ALIQ_PIS,
+    EscrivexTexto QUANT_BC_PIS, EscrivexTexto ALIQ_PIS_QUANT, EscrivexTexto VL_PIS,
+    EscrivexTexto COD_ITEM, EscrivexTexto COD_CTA);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC485(
+    EscrivexTexto CST_COFINS, EscrivexTexto VL_ITEM, EscrivexTexto VL_BC_COFINS,
+    EscrivexTexto ALIQ_COFINS, EscrivexTexto QUANT_BC_COFINS, EscrivexTexto ALIQ_COFINS_QUANT,
+    EscrivexTexto VL_COFINS, EscrivexTexto COD_ITEM, EscrivexTexto COD_CTA);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC489(EscrivexTexto NUM_PROC, EscrivexTexto IND_PROC);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC490(
+    EscrivexTexto DT_DOC_INI, EscrivexTexto DT_DOC_FIN, EscrivexTexto COD_MOD);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC491(
+    EscrivexTexto COD_ITEM, EscrivexTexto CST_PIS, EscrivexTexto CFOP, EscrivexTexto VL_ITEM,
+    EscrivexTexto VL_BC_PIS, EscrivexTexto ALIQ_PIS, EscrivexTexto QUANT_BC_PIS,
+    EscrivexTexto ALIQ_PIS_QUANT, EscrivexTexto VL_PIS, EscrivexTexto COD_CTA);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC495(
+    EscrivexTexto COD_ITEM, EscrivexTexto CST_COFINS, EscrivexTexto CFOP, EscrivexTexto VL_ITEM,
+    EscrivexTexto VL_BC_COFINS, EscrivexTexto ALIQ_COFINS, EscrivexTexto QUANT_BC_COFINS,
+    EscrivexTexto ALIQ_COFINS_QUANT, EscrivexTexto VL_COFINS, EscrivexTexto COD_CTA);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC499(EscrivexTexto NUM_PROC, EscrivexTexto IND_PROC);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC500(
+    EscrivexTexto COD_PART, EscrivexTexto COD_MOD, EscrivexTexto COD_SIT, EscrivexTexto SER,
+    EscrivexTexto SUB, EscrivexTexto NUM_DOC, EscrivexTexto DT_DOC, EscrivexTexto DT_ENT,
+    EscrivexTexto VL_DOC, EscrivexTexto VL_ICMS, EscrivexTexto COD_INF, EscrivexTexto VL_PIS,
+    EscrivexTexto VL_COFINS, EscrivexTexto CHV_DOCe);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC501(
+    EscrivexTexto CST_PIS, EscrivexTexto VL_ITEM, EscrivexTexto NAT_BC_CRED,
+    EscrivexTexto VL_BC_PIS, EscrivexTexto ALIQ_PIS, EscrivexTexto VL_PIS, EscrivexTexto COD_CTA);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC505(
+    EscrivexTexto CST_COFINS, EscrivexTexto VL_ITEM, EscrivexTexto NAT_BC_CRED,
+    EscrivexTexto VL_BC_COFINS, EscrivexTexto ALIQ_COFINS, EscrivexTexto VL_COFINS,
+    EscrivexTexto COD_CTA);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC509(EscrivexTexto NUM_PROC, EscrivexTexto IND_PROC);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC600(
+    EscrivexTexto COD_MOD, EscrivexTexto COD_MUN, EscrivexTexto SER, EscrivexTexto SUB,
+    EscrivexTexto COD_CONS, EscrivexTexto QTD_CONS, EscrivexTexto QTD_CANC, EscrivexTexto DT_DOC,
+    EscrivexTexto VL_DOC, EscrivexTexto VL_DESC, EscrivexTexto CONS, EscrivexTexto VL_FORN,
+    EscrivexTexto VL_SERV_NT, EscrivexTexto VL_TERC, EscrivexTexto VL_DA, EscrivexTexto VL_BC_ICMS,
+    EscrivexTexto VL_ICMS, EscrivexTexto VL_BC_ICMS_ST, EscrivexTexto VL_ICMS_ST,
+    EscrivexTexto VL_PIS, EscrivexTexto VL_COFINS);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC601(
+    EscrivexTexto CST_PIS, EscrivexTexto VL_ITEM, EscrivexTexto VL_BC_PIS, EscrivexTexto ALIQ_PIS,
+    EscrivexTexto VL_PIS, EscrivexTexto COD_CTA);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC605(
+    EscrivexTexto CST_COFINS, EscrivexTexto VL_ITEM, EscrivexTexto VL_BC_COFINS,
+    EscrivexTexto ALIQ_COFINS, EscrivexTexto VL_COFINS, EscrivexTexto COD_CTA);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC609(EscrivexTexto NUM_PROC, EscrivexTexto IND_PROC);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC860(
+    EscrivexTexto COD_MOD, EscrivexTexto NR_SAT, EscrivexTexto DT_DOC, EscrivexTexto DOC_INI,
+    EscrivexTexto DOC_FIM);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC870(
+    EscrivexTexto COD_ITEM, EscrivexTexto CFOP, EscrivexTexto VL_ITEM, EscrivexTexto VL_DESC,
+    EscrivexTexto CST_PIS, EscrivexTexto VL_BC_PIS, EscrivexTexto ALIQ_PIS, EscrivexTexto VL_PIS,
+    EscrivexTexto CST_COFINS, EscrivexTexto VL_BC_COFINS, EscrivexTexto ALIQ_COFINS,
+    EscrivexTexto VL_COFINS, EscrivexTexto COD_CTA);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC880(
+    EscrivexTexto COD_ITEM, EscrivexTexto CFOP, EscrivexTexto VL_ITEM, EscrivexTexto VL_DESC,
+    EscrivexTexto CST_PIS, EscrivexTexto QUANT_BC_PIS, EscrivexTexto ALIQ_PIS_QUANT,
+    EscrivexTexto VL_PIS, EscrivexTexto CST_COFINS, EscrivexTexto QUANT_BC_COFINS,
+    EscrivexTexto ALIQ_COFINS_QUANT, EscrivexTexto VL_COFINS, EscrivexTexto COD_CTA);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC890(EscrivexTexto NUM_PROC, EscrivexTexto IND_PROC);
 ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC990(void);
 
 /* ---- Block D: transport and communication services (ICMS) */

@@ -1,6 +1,8 @@
-// Block C, documents one by one and their items (C010 to C199): the catalogue entries
-// of the establishment, the fiscal documents with their complements, items and
-// consolidations, and the consolidations of electronic sales and purchase documents.
+// Block C (C010 to C890): the catalogue entries of the establishment, the fiscal
+// documents with their complements, items and consolidations, the consolidations of
+// electronic sales and purchase documents, and then the daily consolidations of sales
+// notes, the fiscal printers and their coupons, the energy, water, gas and
+// telecommunication bills, and the electronic coupons of SAT equipment.
 // Labels are stored padded with blanks to each record's width; a few are stored
 // longer than their record's width, and their rows say so.
 #include "records/catalogo_registros.hpp"
@@ -377,5 +379,500 @@ constexpr Verificacao kC199Verificacoes[] = {
 };
 }  // namespace
 ESCRIVEX_ENTRADA(C199, .largura = 44, .campos = kC199, .verificacoes = kC199Verificacoes);
+
+// Sales notes of model 02 consolidated by day; PIS/PASEP detail in C381, COFINS in C385.
+namespace {
+constexpr Campo kC380[] = {
+    // rótulo                                                        tipo tamanho
+    {"Código do modelo do documento fiscal, conforme a Tabela 4.1.1", C,   2},  // 1
+    {"Data de Emissão Inicial dos Documentos",                        D,   8},  // 2
+    {"Data de Emissão Final dos Documentos",                          D,   8, 62},  // 3, label stored 62 long
+    {"Número do documento fiscal inicial",                            N,   6},  // 4
+    {"Número do documento fiscal final",                              N,   6},  // 5
+    {"Valor total dos documentos regulares",                          N, 255},  // 6
+    {"Valor total dos documentos cancelados",                         N, 255},  // 7
+};
+constexpr Verificacao kC380Verificacoes[] = {
+    falso(ValidaData, 2, "-1   Data de Emissão Inicial dos Documentos Inválida (DDMMAAAA) : "),
+    falso(ValidaData, 3, "-2   Data de Emissão Final dos Documentos Inválida (DDMMAAAA) : "),
+    falso(vCod_modelo_documento_fiscal_4_1_1, 1, "-3   Código do modelo do documento fiscal, Tabela 4.1.1, inválido : "),
+};
+// Regular documents worth more than zero call for their PIS/PASEP and COFINS details.
+constexpr Efeito kC380Efeitos[] = {{.se = maior_que_zero(6), .obrigatorios = {Reg::RC381, Reg::RC385}}};
+}  // namespace
+ESCRIVEX_ENTRADA(C380, .largura = 64, .campos = kC380, .verificacoes = kC380Verificacoes,
+                 .efeitos = kC380Efeitos);
+
+// PIS/PASEP detail of C380.
+namespace {
+constexpr Campo kC381[] = {
+    // rótulo                                                tipo tamanho
+    {"Código da Situação Tributária referente a PIS/PASEP, conforme a Tabela indicada no item 4.3.4.", N,   2},  // 1
+    {"Código do item (campo 02 do Registro 0200)",            C,  60},  // 2
+    {"Valor do item",                                         N, 255},  // 3
+    {"Valor da base de cálculo da PIS/PASEP",                 N, 255},  // 4
+    {"Alíquota da PIS/PASEP (em percentual)",                 N,   8},  // 5
+    {"Quantidade - Base de cálculo da PIS/PASEP",             N, 255},  // 6
+    {"Alíquota da PIS/PASEP (em reais)",                      N, 255},  // 7
+    {"Valor da PIS/PASEP",                                    N, 255},  // 8
+    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 9
+};
+constexpr Verificacao kC381Verificacoes[] = {
+    falso(vCST_PIS, 1, "-1   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
+};
+}  // namespace
+ESCRIVEX_ENTRADA(C381, .largura = 95, .campos = kC381, .verificacoes = kC381Verificacoes);
+
+// COFINS detail of C380.
+namespace {
+constexpr Campo kC385[] = {
+    // rótulo                                                tipo tamanho
+    {"Código da Situação Tributária referente a COFINS, conforme a Tabela indicada no item 4.3.4.", N,   2},  // 1
+    {"Código do item (campo 02 do Registro 0200)",            C,  60},  // 2
+    {"Valor total dos itens",                                 N, 255},  // 3
+    {"Valor da base de cálculo da COFINS",                    N, 255},  // 4
+    {"Alíquota da COFINS (em percentual)",                    N,   8},  // 5
+    {"Quantidade - Base de cálculo da COFINS",                N, 255},  // 6
+    {"Alíquota da COFINS (em reais)",                         N, 255},  // 7
+    {"Valor da COFINS",                                       N, 255},  // 8
+    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 9
+};
+constexpr Verificacao kC385Verificacoes[] = {
+    falso(vCST_COFINS, 1, "-1   Código da Situação Tributária referente ao COFINS inválido: "),
+};
+}  // namespace
+ESCRIVEX_ENTRADA(C385, .largura = 92, .campos = kC385, .verificacoes = kC385Verificacoes);
+
+// Sales to buyers who are not taxpayers; their items follow in C396.
+namespace {
+constexpr Campo kC395[] = {
+    // rótulo                                                   tipo tamanho
+    {"Cód. modelo do documento fiscal, conforme a Tabela 4.1.1", C,   2},  // 1
+    {"Cód. participante (campo 02 do Registro 0150):",           C,  60},  // 2
+    {"Série do documento fiscal",                                C,   3},  // 3
+    {"Subsérie do documento fiscal",                             C,   3},  // 4
+    {"Número do documento fiscal",                               C,   6},  // 5
+    {"Data da emissão do documento fiscal",                      D,   8},  // 6
+    {"Valor total do documento fiscal",                          N, 255},  // 7
+};
+constexpr Verificacao kC395Verificacoes[] = {
+    falso(ValidaData, 6, "-1   Data Inválida (DDMMAAAA) :: "),
+    falso(vCod_modelo_documento_fiscal_4_1_1, 1, "-2   Codigo do domodelo do documento fiscal 4.1.1 inválido: "),
+};
+constexpr Efeito kC395Efeitos[] = {{.obrigatorios = {Reg::RC396}}};
+}  // namespace
+ESCRIVEX_ENTRADA(C395, .largura = 91, .campos = kC395, .verificacoes = kC395Verificacoes,
+                 .efeitos = kC395Efeitos);
+
+// One item of C395.
+namespace {
+constexpr Campo kC396[] = {
+    // rótulo                                                tipo tamanho
+    {"Código do item (campo 02 do Registro 0200)",            C,  60},  // 1
+    {"Valor total do item (mercadorias ou serviços)",         N, 255},  // 2
+    {"Valor do desconto comercial do item",                   N, 255},  // 3
+    {"Código da Base de Cálculo do Crédito, conforme a Tabela indicada no item 4.3.7.", C,   2},  // 4
+    {"Código da Situação Tributária referente ao PIS/PASEP",  N,   2},  // 5
+    {"Valor da base de cálculo do crédito de PIS/PASEP",      N, 255},  // 6
+    {"Alíquota do PIS/PASEP (em percentual)",                 N,   8},  // 7
+    {"Valor do crédito de PIS/PASEP",                         N, 255},  // 8
+    {"Código da Situação Tributária referente a COFINS",      N,   2},  // 9
+    {"Valor da base de cálculo do crédito de COFINS",         N, 255},  // 10
+    {"Alíquota da COFINS (em percentual)",                    N,   8},  // 11
+    {"Valor do crédito de COFINS   //if Quebra_Sequencia(IdxOfReg(tipo)+1) then", N, 255},  // 12
+    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 13
+};
+constexpr Verificacao kC396Verificacoes[] = {
+    falso(vNAT_BC_CRED, 4, "-1   Código da Base de Cálculo do Crédito inválido: "),
+    falso(vCST_PIS, 5, "-2   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
+    falso(vCST_COFINS, 9, "-3   Código da Situação Tributária referente a COFINS inválido: "),
+};
+}  // namespace
+ESCRIVEX_ENTRADA(C396, .largura = 81, .campos = kC396, .verificacoes = kC396Verificacoes);
+
+// A fiscal printer (ECF); its daily reductions follow in C405.
+namespace {
+constexpr Campo kC400[] = {
+    // rótulo                               tipo tamanho
+    {"Código   do   modelo   do   documento   fiscal, conforme a Tabela 4.1.1", C,   2},  // 1
+    {"Modelo do equipamento",                C,  20},  // 2
+    {"Número de série de fabricação do ECF", C,  21},  // 3
+    {"Número do caixa atribuído ao ECF",     N,   3},  // 4
+};
+constexpr Verificacao kC400Verificacoes[] = {
+    falso(vCod_modelo_documento_fiscal_4_1_1, 1, "-1   Codigo do domodelo do documento fiscal 4.1.1 inválido: "),
+};
+}  // namespace
+ESCRIVEX_ENTRADA(C400, .largura = 73, .campos = kC400, .verificacoes = kC400Verificacoes);
+
+// The daily reduction Z of a fiscal printer; its summaries follow in C481 and C485.
+namespace {
+constexpr Campo kC405[] = {
+    // rótulo                                        tipo tamanho
+    {"Data do movimento a que se refere a Redução Z", D,   8},  // 1
+    {"Posição do Contador de Reinício de Operação",   N,   3},  // 2
+    {"Posição do Contador de Redução Z",              N,   6},  // 3
+    {"Número Contador Ordem de Operação último documento emitido no dia. (Número do COO na Redução Z)", N,   6},  // 4
+    {"Valor do Grande Total final",                   N, 255},  // 5
+    {"Valor da venda bruta",                          N, 255},  // 6
+};
+constexpr Verificacao kC405Verificacoes[] = {
+    falso(ValidaData, 1, "-1   Data Inválida (DDMMAAAA) : "),
+};
+}  // namespace
+ESCRIVEX_ENTRADA(C405, .largura = 95, .campos = kC405, .verificacoes = kC405Verificacoes);
+
+// PIS/PASEP summary of the daily reduction by item.
+namespace {
+constexpr Campo kC481[] = {
+    // rótulo                                                tipo tamanho
+    {"Código da Situação Tributária referente a PIS/PASEP",   N,   2},  // 1
+    {"Valor do item",                                         N, 255},  // 2
+    {"Valor da base de cálculo da COFINS",                    N, 255},  // 3
+    {"Alíquota da COFINS (em percentual)",                    N,   8},  // 4
+    {"Quantidade - Base de cálculo da COFINS",                N, 255},  // 5
+    {"Alíquota da COFINS (em reais)",                         N, 255},  // 6
+    {"Valor da COFINS",                                       N, 255},  // 7
+    {"Código do item (campo 02 do Registro 0200)",            C,  60},  // 8
+    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 9
+};
+constexpr Verificacao kC481Verificacoes[] = {
+    falso(vCST_PIS, 1, "-1   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
+};
+}  // namespace
+ESCRIVEX_ENTRADA(C481, .largura = 58, .campos = kC481, .verificacoes = kC481Verificacoes);
+
+// COFINS summary of the daily reduction by item.
+namespace {
+constexpr Campo kC485[] = {
+    // rótulo                                                tipo tamanho
+    {"Código da Situação Tributária referente a COFINS, conforme a Tabela indicada no item 4.3.4.", N,   2},  // 1
+    {"Valor total dos itens",                                 N, 255},  // 2
+    {"Valor da base de cálculo da COFINS",                    N, 255},  // 3
+    {"Alíquota da COFINS (em percentual)",                    N,   8},  // 4
+    {"Quantidade - Base de cálculo da COFINS",                N, 255},  // 5
+    {"Alíquota da COFINS (em reais)",                         N, 255},  // 6
+    {"Valor da COFINS",                                       N, 255},  // 7
+    {"Código do item (campo 02 do Registro 0200)",            C,  60},  // 8
+    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 9
+};
+constexpr Verificacao kC485Verificacoes[] = {
+    falso(vCST_COFINS, 1, "-1   Código da Situação Tributária referente ao COFINS inválido: "),
+};
+}  // namespace
+ESCRIVEX_ENTRADA(C485, .largura = 92, .campos = kC485, .verificacoes = kC485Verificacoes);
+
+// Process references of a fiscal printer. C489, C509 and C609 are the same record
+// under three codes and share its fields and check. A parent may refer to several
+// processes, so there is no single-occurrence test; the origin's message keeps its
+// number, -2.
+namespace {
+constexpr Campo kC489[] = {
+    // rótulo                                       tipo tamanho
+    {"Identificação do processo ou ato concessório", C,  20},  // 1
+    {"Indicador da origem do processo: 1 - Justiça Federal; 3 - Secretaria da Receita Federal do Brasil 9 - Outros.", C,   1},  // 2
+};
+constexpr Verificacao kC489Verificacoes[] = {
+    falso(vIND_PROC, 2, "-2   Indicador da origem do processo inválido: "),
+};
+}  // namespace
+ESCRIVEX_ENTRADA(C489, .largura = 110, .campos = kC489, .verificacoes = kC489Verificacoes);
+
+// Coupons of fiscal printers consolidated; details in C491 and C495.
+namespace {
+constexpr Campo kC490[] = {
+    // rótulo                                                        tipo tamanho
+    {"Data de Emissão Inicial dos Documentos",                        D,   8},  // 1
+    {"Data de Emissão Final dos Documentos",                          D,   8},  // 2
+    {"Código do modelo do documento fiscal, conforme a Tabela 4.1.1", C,   2},  // 3
+};
+constexpr Verificacao kC490Verificacoes[] = {
+    falso(ValidaData, 1, "-1   Data de Emissão Inicial dos Documentos Inválida (AAAAMMDD) : "),
+    falso(ValidaData, 2, "-2   Data de Emissão Final dos Documentos Inválida (AAAAMMDD) : "),
+    falso(vCod_modelo_documento_fiscal_4_1_1, 3, "-3   Codigo do modelo do documento fiscal 4.1.1 inválido: "),
+};
+}  // namespace
+ESCRIVEX_ENTRADA(C490, .largura = 62, .campos = kC490, .verificacoes = kC490Verificacoes);
+
+// PIS/PASEP detail of C490.
+namespace {
+constexpr Campo kC491[] = {
+    // rótulo                                                tipo tamanho
+    {"Código do item (campo 02 do Registro 0200)",            C,  60},  // 1
+    {"Código da Situação Tributária referente ao PIS/PASEP, conforme a Tabela indicada no item 4.3.3.", N,   2},  // 2
+    {"Código fiscal de operação e prestação",                 N,   4},  // 3
+    {"Valor do item",                                         N, 255},  // 4
+    {"Valor da base de cálculo do PIS/PASEP",                 N, 255},  // 5
+    {"Alíquota do PIS/PASEP (em percentual)",                 N,   8},  // 6
+    {"Quantidade - Base de cálculo PIS/PASEP",                N, 255},  // 7
+    {"Alíquota do PIS/PASEP (em reais)",                      N, 255},  // 8
+    {"Valor do PIS/PASEP",                                    N, 255},  // 9
+    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 10
+};
+constexpr Verificacao kC491Verificacoes[] = {
+    falso(vCST_PIS, 2, "-1   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
+    falso(vCOD_CFOP, 3, "-2   Código fiscal de operação e prestação  inválido "),
+};
+}  // namespace
+ESCRIVEX_ENTRADA(C491, .largura = 96, .campos = kC491, .verificacoes = kC491Verificacoes);
+
+// COFINS detail of C490.
+namespace {
+constexpr Campo kC495[] = {
+    // rótulo                                                tipo tamanho
+    {"Código do item (campo 02 do Registro 0200)",            C,  60, 96},  // 1, label stored 96 long
+    {"Código da Situação Tributária referente a COFINS, conforme a Tabela indicada no item 4.3.4.", N,   2},  // 2
+    {"Código fiscal de operação e prestação",                 N,   4},  // 3
+    {"Valor do item",                                         N, 255},  // 4
+    {"Valor da base de cálculo da COFINS",                    N, 255},  // 5
+    {"Alíquota da COFINS (em percentual)",                    N,   8},  // 6
+    {"Quantidade - Base de cálculo da COFINS",                N, 255},  // 7
+    {"Alíquota da COFINS (em reais)",                         N, 255},  // 8
+    {"Valor da COFINS",                                       N, 255},  // 9
+    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 10
+};
+constexpr Verificacao kC495Verificacoes[] = {
+    falso(vCST_COFINS, 2, "-1   Código da Situação Tributária referente ao COFINS inválido: "),
+    falso(vCOD_CFOP, 3, "-2   Código fiscal de operação e prestação  inválido "),
+};
+}  // namespace
+ESCRIVEX_ENTRADA(C495, .largura = 92, .campos = kC495, .verificacoes = kC495Verificacoes);
+
+// Process references of C490.
+namespace {
+constexpr Campo kC499[] = {
+    // rótulo                                       tipo tamanho
+    {"Identificação do processo ou ato concessório", C,  20},  // 1
+    {"Indicador da origem do processo",              C,   1},  // 2
+};
+constexpr Verificacao kC499Verificacoes[] = {
+    falso(vIND_PROC, 2, "-1   Indicador da origem do processo inválido: "),
+};
+}  // namespace
+ESCRIVEX_ENTRADA(C499, .largura = 45, .campos = kC499, .verificacoes = kC499Verificacoes);
+
+// An energy, water, gas or telecommunication bill acquired; PIS/PASEP detail in C501,
+// COFINS in C505.
+namespace {
+constexpr Campo kC500[] = {
+    // rótulo                                                           tipo tamanho
+    {"Cód. participante (campo 02 do Registro 0150):",                   C,  60},  // 1
+    {"Cód. modelo do documento fiscal, conforme a Tabela 4.1.1",         C,   2},  // 2
+    {"Cód. situação   do   documento   fiscal, conforme a Tabela 4.1.2", N,   2},  // 3
+    {"Série do documento fiscal",                                        C,   4},  // 4
+    {"Subsérie do documento fiscal",                                     N,   3},  // 5
+    {"Número do documento fiscal",                                       N,   9},  // 6
+    {"Data da emissão do documento fiscal",                              D,   8},  // 7
+    {"Data da entrada ou da saída",                                      D,   8},  // 8
+    {"Valor total do documento fiscal",                                  N, 255},  // 9
+    {"Valor acumulado do ICMS",                                          N, 255},  // 10
+    {"Código da informação complementar do documento fiscal (campo 02 do Registro 0450)", C,   6},  // 11
+    {"Valor do PIS",                                                     N, 255},  // 12
+    {"Valor da COFINS",                                                  N, 255},  // 13
+    {"Chave do Documento Fiscal Eletrônico",                             N,  44},  // 14
+};
+constexpr Verificacao kC500Verificacoes[] = {
+    falso(ValidaData, 7, "-1   Data Inválida (DDMMAAAA) :: "),
+    falso(ValidaData, 8, "-2   Data Inválida (DDMMAAAA) :: "),
+    falso(vCod_modelo_documento_fiscal_4_1_1, 2, "-3   Codigo do domodelo do documento fiscal 4.1.1 inválido: "),
+    falso(vCod_situacao_documento_fiscal, 3, "-4   Código da situação do documento fiscal 4.1.2 inválido: "),
+};
+constexpr Efeito kC500Efeitos[] = {{.obrigatorios = {Reg::RC501, Reg::RC505}}};
+}  // namespace
+ESCRIVEX_ENTRADA(C500, .largura = 91, .campos = kC500, .verificacoes = kC500Verificacoes,
+                 .efeitos = kC500Efeitos);
+
+// PIS/PASEP detail of C500.
+namespace {
+constexpr Campo kC501[] = {
+    // rótulo                                                tipo tamanho
+    {"Código da Situação Tributária referente ao PIS/PASEP",  N,   2},  // 1
+    {"Valor total dos itens",                                 N, 255},  // 2
+    {"Código da Base de Cálculo do Crédito, conforme a Tabela indicada no item 4.3.7.", C,   2},  // 3
+    {"Valor da base de cálculo do PIS/PASEP",                 N, 255},  // 4
+    {"Alíquota do PIS/PASEP (em percentual)",                 N,   8},  // 5
+    {"Valor do PIS/PASEP",                                    N, 255},  // 6
+    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 7
+};
+constexpr Verificacao kC501Verificacoes[] = {
+    falso(vCST_PIS, 1, "-1   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
+    falso(vNAT_BC_CRED, 3, "-2   Código da Base de Cálculo do Crédito inválido: "),
+};
+}  // namespace
+ESCRIVEX_ENTRADA(C501, .largura = 80, .campos = kC501, .verificacoes = kC501Verificacoes);
+
+// COFINS detail of C500.
+namespace {
+constexpr Campo kC505[] = {
+    // rótulo                                                tipo tamanho
+    {"Código da Situação Tributária referente a COFINS",      N,   2},  // 1
+    {"Valor total dos itens",                                 N, 255},  // 2
+    {"Código da Base de Cálculo do Crédito, conforme a Tabela indicada no item 4.3.7.", C,   2},  // 3
+    {"Valor da base de cálculo do COFINS",                    N, 255},  // 4
+    {"Alíquota do COFINS (em percentual)",                    N,   8},  // 5
+    {"Valor do COFINS",                                       N, 255},  // 6
+    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 7
+};
+constexpr Verificacao kC505Verificacoes[] = {
+    falso(vCST_COFINS, 1, "-1   Código da Situação Tributária referente a COFINS inválido: "),
+};
+}  // namespace
+ESCRIVEX_ENTRADA(C505, .largura = 80, .campos = kC505, .verificacoes = kC505Verificacoes);
+
+// Process references of C500: the fields and the check of C489.
+ESCRIVEX_ENTRADA(C509, .largura = 110, .campos = kC489, .verificacoes = kC489Verificacoes);
+
+// Energy, water or gas bills issued, consolidated; PIS/PASEP detail in C601, COFINS in C605.
+namespace {
+constexpr Campo kC600[] = {
+    // rótulo                                                        tipo tamanho
+    {"Código do modelo do documento fiscal, conforme a Tabela 4.1.1", C,   2},  // 1
+    {"Código do município dos pontos de consumo, conforme a tabela IBGE", N,   7},  // 2
+    {"Série do documento fiscal",                                     C,   4},  // 3
+    {"Subsérie do documento fiscal",                                  N,   3},  // 4
+    {"Cód. classe cons. en. elétrica ou Cód. Cons Forn. D´água ou Cód. classe cons. gás canalizado", N,   2},  // 5
+    {"Quantidade de documentos consolidados neste registro",          N, 255},  // 6
+    {"Quantidade de documentos cancelados",                           N, 255},  // 7
+    {"Data dos documentos consolidados",                              D,   8},  // 8
+    {"Valor total dos documentos",                                    N, 255},  // 9
+    {"Valor acumulado dos descontos",                                 N, 255},  // 10
+    {"Consumo total acumulado, em kWh (Código 06)",                   N, 255},  // 11
+    {"Valor acumulado do fornecimento",                               N, 255},  // 12
+    {"Valor acumulado dos serviços não-tributados pelo ICMS",         N, 255},  // 13
+    {"Valores cobrados em nome de terceiros",                         N, 255},  // 14
+    {"Valor acumulado das despesas acessórias",                       N, 255},  // 15
+    {"Valor acumulado da base de cálculo do ICMS",                    N, 255},  // 16
+    {"Valor acumulado do ICMS",                                       N, 255},  // 17
+    {"Valor acumulado da base de  cálculo do  ICMS substituição",     N, 255},  // 18
+    {"Valor acumulado do ICMS retido por substituição tributária",    N, 255},  // 19
+    {"Valor acumulado do PIS",                                        N, 255},  // 20
+    {"Valor acumulado COFINS",                                        N, 255},  // 21
+};
+constexpr Verificacao kC600Verificacoes[] = {
+    falso(ValidaData, 8, "-1   Data Inicial Inválida (DDMMAAAA) : "),
+    falso(vCod_modelo_documento_fiscal_4_1_1, 1, "-2   Codigo do modelo do documento fiscal 4.1.1 inválido: "),
+};
+constexpr Efeito kC600Efeitos[] = {{.obrigatorios = {Reg::RC601, Reg::RC605}}};
+}  // namespace
+ESCRIVEX_ENTRADA(C600, .largura = 93, .campos = kC600, .verificacoes = kC600Verificacoes,
+                 .efeitos = kC600Efeitos);
+
+// PIS/PASEP detail of C600.
+namespace {
+constexpr Campo kC601[] = {
+    // rótulo                                                tipo tamanho
+    {"Código da Situação Tributária referente ao PIS/PASEP",  N,   2},  // 1
+    {"Valor total dos itens",                                 N, 255},  // 2
+    {"Valor da base de cálculo do PIS/PASEP",                 N, 255},  // 3
+    {"Alíquota do PIS/PASEP (em percentual)",                 N,   8},  // 4
+    {"Valor do PIS/PASEP",                                    N, 255},  // 5
+    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 6
+};
+constexpr Verificacao kC601Verificacoes[] = {
+    falso(vCST_PIS, 1, "-1   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
+};
+}  // namespace
+ESCRIVEX_ENTRADA(C601, .largura = 80, .campos = kC601, .verificacoes = kC601Verificacoes);
+
+// COFINS detail of C600.
+namespace {
+constexpr Campo kC605[] = {
+    // rótulo                                                tipo tamanho
+    {"Código da Situação Tributária referente a COFINS",      N,   2},  // 1
+    {"Valor total dos itens",                                 N, 255},  // 2
+    {"Valor da base de cálculo do COFINS",                    N, 255},  // 3
+    {"Alíquota do COFINS (em percentual)",                    N,   8},  // 4
+    {"Valor do COFINS",                                       N, 255},  // 5
+    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 6
+};
+constexpr Verificacao kC605Verificacoes[] = {
+    falso(vCST_COFINS, 1, "-1   Código da Situação Tributária referente a COFINS inválido: "),
+};
+}  // namespace
+ESCRIVEX_ENTRADA(C605, .largura = 80, .campos = kC605, .verificacoes = kC605Verificacoes);
+
+// Process references of C600: the fields and the check of C489.
+ESCRIVEX_ENTRADA(C609, .largura = 110, .campos = kC489, .verificacoes = kC489Verificacoes);
+
+// Electronic coupons of a SAT equipment for one day; summaries in C870 and C880.
+namespace {
+constexpr Campo kC860[] = {
+    // rótulo                                                        tipo tamanho
+    {"Código do modelo do documento fiscal, conforme a Tabela 4.1.1", C,   2},  // 1
+    {"Número de Série do equipamento SAT",                            N,   9},  // 2
+    {"Data de emissão dos documentos fiscais",                        D,   8},  // 3
+    {"Número do documento inicial",                                   N,   9},  // 4
+    {"Número do documento final",                                     N,   9},  // 5
+};
+constexpr Verificacao kC860Verificacoes[] = {
+    falso(ValidaData, 3, "-2   Data Inválida (DDMMAAAA) :: "),
+};
+}  // namespace
+ESCRIVEX_ENTRADA(C860, .largura = 62, .campos = kC860, .verificacoes = kC860Verificacoes);
+
+// PIS/PASEP and COFINS of the SAT coupons by item, on the value.
+namespace {
+constexpr Campo kC870[] = {
+    // rótulo                                                tipo tamanho
+    {"Código do item (campo 02 do Registro 0200)",            C,  60},  // 1
+    {"Código fiscal de operação e prestação",                 N,   4},  // 2
+    {"Valor total dos itens",                                 N, 255},  // 3
+    {"Valor da exclusão/desconto comercial dos itens",        N, 255},  // 4
+    {"Código da Situação Tributária referente ao PIS/PASEP",  N,   2},  // 5
+    {"Valor da base de cálculo do PIS/PASEP",                 N, 255},  // 6
+    {"Alíquota do PIS/PASEP (em percentual)",                 N,   8},  // 7
+    {"Valor do PIS/PASEP",                                    N, 255},  // 8
+    {"Código da Situação Tributária referente a COFINS",      N,   2},  // 9
+    {"Valor da base de cálculo da COFINS",                    N, 255},  // 10
+    {"Alíquota da COFINS (em percentual)",                    N,   8},  // 11
+    {"Valor da COFINS",                                       N, 255},  // 12
+    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 13
+};
+constexpr Verificacao kC870Verificacoes[] = {
+    falso(vCOD_CFOP, 2, "-2   Numero de CFOP inválido: "),
+    falso(vCST_PIS, 5, "-3   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
+    falso(vCST_COFINS, 9, "-4   Código da Situação Tributária referente ao COFINS inválido: "),
+};
+}  // namespace
+ESCRIVEX_ENTRADA(C870, .largura = 54, .campos = kC870, .verificacoes = kC870Verificacoes);
+
+// PIS/PASEP and COFINS of the SAT coupons by item, on the quantity.
+namespace {
+constexpr Campo kC880[] = {
+    // rótulo                                                tipo tamanho
+    {"Código do item (campo 02 do Registro 0200)",            C,  60},  // 1
+    {"Código fiscal de operação e prestação",                 N,   4},  // 2
+    {"Valor total dos itens",                                 N, 255},  // 3
+    {"Valor da exclusão/desconto comercial dos itens",        N, 255},  // 4
+    {"Código da Situação Tributária referente ao PIS/PASEP",  N,   2},  // 5
+    {"Base de cálculo em quantidade - PIS/PASEP",             N, 255},  // 6
+    {"Alíquota do PIS/PASEP (em reais)",                      N, 255},  // 7
+    {"Valor do PIS/PASEP",                                    N, 255},  // 8
+    {"Código da Situação Tributária referente a COFINS",      N,   2},  // 9
+    {"Base de cálculo em quantidade - COFINS",                N, 255},  // 10
+    {"Alíquota da COFINS (em reais)",                         N, 255},  // 11
+    {"Valor da COFINS",                                       N, 255},  // 12
+    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 13
+};
+constexpr Verificacao kC880Verificacoes[] = {
+    falso(vCOD_CFOP, 2, "-2   Numero de CFOP inválido: "),
+    falso(vCST_PIS, 5, "-3   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
+    falso(vCST_COFINS, 9, "-4   Código da Situação Tributária referente ao COFINS inválido: "),
+};
+}  // namespace
+ESCRIVEX_ENTRADA(C880, .largura = 109, .campos = kC880, .verificacoes = kC880Verificacoes);
+
+// Process references of C860.
+namespace {
+constexpr Campo kC890[] = {
+    // rótulo                                       tipo tamanho
+    {"Identificação do processo ou ato concessório", C,  20},  // 1
+    {"Indicador da origem do processo:1 - Justiça Federal;3 - Secretaria da Receita Federal do Brasil 9 - Outros.", C,   1},  // 2
+};
+constexpr Verificacao kC890Verificacoes[] = {
+    falso(vIND_PROC, 2, "-2   Indicador da origem do processo inválido: "),
+};
+}  // namespace
+ESCRIVEX_ENTRADA(C890, .largura = 109, .campos = kC890, .verificacoes = kC890Verificacoes);
 
 }  // namespace escrivex::catalogo
