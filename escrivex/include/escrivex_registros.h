@@ -17,9 +17,12 @@
     X(C198, 2) X(C199, 5) X(C380, 7) X(C381, 9) X(C385, 9) X(C395, 7) X(C396, 13) X(C400, 4)       \
     X(C405, 6) X(C481, 9) X(C485, 9) X(C489, 2) X(C490, 3) X(C491, 10) X(C495, 10) X(C499, 2)      \
     X(C500, 14) X(C501, 7) X(C505, 7) X(C509, 2) X(C600, 21) X(C601, 6) X(C605, 6) X(C609, 2)      \
-    X(C860, 5) X(C870, 13) X(C880, 13) X(C890, 2) X(C990, 0) X(D001, 1) X(D990, 0) X(F001, 1)      \
-    X(F990, 0) X(I001, 1) X(I990, 0) X(M001, 1) X(M990, 0) X(P001, 1) X(P990, 0) X(1001, 1)        \
-    X(1990, 0) X(9001, 1) X(9900, 0) X(9990, 0) X(9999, 0)
+    X(C860, 5) X(C870, 13) X(C880, 13) X(C890, 2) X(C990, 0) X(D001, 1) X(D010, 1) X(D100, 22)     \
+    X(D101, 8) X(D105, 8) X(D111, 2) X(D200, 10) X(D201, 6) X(D205, 6) X(D209, 2) X(D300, 18)      \
+    X(D309, 2) X(D350, 22) X(D359, 2) X(D500, 21) X(D501, 7) X(D505, 7) X(D509, 2) X(D600, 18)     \
+    X(D601, 8) X(D605, 8) X(D609, 2) X(D990, 0) X(F001, 1) X(F990, 0) X(I001, 1) X(I990, 0)        \
+    X(M001, 1) X(M990, 0) X(P001, 1) X(P990, 0) X(1001, 1) X(1990, 0) X(9001, 1) X(9900, 0)        \
+    X(9990, 0) X(9999, 0)
 
 #ifndef ESCRIVEX_SO_LISTAS
 
@@ -242,6 +245,79 @@ ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC990(void);
 
 /* ---- Block D: transport and communication services (ICMS) */
 ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroD001(EscrivexTexto IND_MOV);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroD010(EscrivexTexto CNPJ);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroD100(
+    EscrivexTexto IND_OPER, EscrivexTexto IND_EMIT, EscrivexTexto COD_PART, EscrivexTexto COD_MOD,
+    EscrivexTexto COD_SIT, EscrivexTexto SER, EscrivexTexto SUB, EscrivexTexto NUM_DOC,
+    EscrivexTexto CHV_CTE, EscrivexTexto DT_DOC, EscrivexTexto DT_A_P, EscrivexTexto TP_CT_e,
+    EscrivexTexto CHV_CTE_REF, EscrivexTexto VL_DOC, EscrivexTexto VL_DESC, EscrivexTexto IND_FRT,
+    EscrivexTexto VL_SERV, EscrivexTexto VL_BC_ICMS, EscrivexTexto VL_ICMS, EscrivexTexto VL_NT,
+    EscrivexTexto COD_INF, EscrivexTexto COD_CTA);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroD101(
+    EscrivexTexto IND_NAT_FRT, EscrivexTexto VL_ITEM, EscrivexTexto CST_PIS,
+    EscrivexTexto NAT_BC_CRED, EscrivexTexto VL_BC_PIS, EscrivexTexto ALIQ_PIS,
+    EscrivexTexto VL_PIS, EscrivexTexto COD_CTA);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroD105(
+    EscrivexTexto IND_NAT_FRT, EscrivexTexto VL_ITEM, EscrivexTexto CST_COFINS,
+    EscrivexTexto NAT_BC_CRED, EscrivexTexto VL_BC_COFINS, EscrivexTexto ALIQ_COFINS,
+    EscrivexTexto VL_COFINS, EscrivexTexto COD_CTA);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroD111(EscrivexTexto NUM_PROC, EscrivexTexto IND_PROC);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroD200(
+    EscrivexTexto COD_MOD, EscrivexTexto COD_SIT, EscrivexTexto SER, EscrivexTexto SUB,
+    EscrivexTexto NUM_DOC_INI, EscrivexTexto NUM_DOC_FIN, EscrivexTexto CFOP, EscrivexTexto DT_REF,
+    EscrivexTexto VL_DOC, EscrivexTexto VL_DESC);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroD201(
+    EscrivexTexto CST_PIS, EscrivexTexto VL_ITEM, EscrivexTexto VL_BC_PIS, EscrivexTexto ALIQ_PIS,
+    EscrivexTexto VL_PIS, EscrivexTexto COD_CTA);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroD205(
+    EscrivexTexto CST_COFINS, EscrivexTexto VL_ITEM, EscrivexTexto VL_BC_COFINS,
+    EscrivexTexto ALIQ_COFINS, EscrivexTexto VL_COFINS, EscrivexTexto COD_CTA);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroD209(EscrivexTexto NUM_PROC, EscrivexTexto IND_PROC);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroD300(
+    EscrivexTexto COD_MOD, EscrivexTexto SER, EscrivexTexto SUB, EscrivexTexto NUM_DOC_INI,
+    EscrivexTexto NUM_DOC_FIN, EscrivexTexto CFOP, EscrivexTexto DT_REF, EscrivexTexto VL_DOC,
+    EscrivexTexto VL_DESC, EscrivexTexto CST_PIS, EscrivexTexto VL_BC_PIS, EscrivexTexto ALIQ_PIS,
+    EscrivexTexto VL_PIS, EscrivexTexto CST_COFINS, EscrivexTexto VL_BC_COFINS,
+    EscrivexTexto ALIQ_COFINS, EscrivexTexto VL_COFINS, EscrivexTexto COD_CTA);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroD309(EscrivexTexto NUM_PROC, EscrivexTexto IND_PROC);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroD350(
+    EscrivexTexto COD_MOD, EscrivexTexto ECF_MOD, EscrivexTexto ECF_FAB, EscrivexTexto DT_DOC,
+    EscrivexTexto CRO, EscrivexTexto CRZ, EscrivexTexto NUM_COO_FIN, EscrivexTexto GT_FIN,
+    EscrivexTexto VL_BRT, EscrivexTexto CST_PIS, EscrivexTexto VL_BC_PIS, EscrivexTexto ALIQ_PIS,
+    EscrivexTexto QUANT_BC_PIS, EscrivexTexto ALIQ_PIS_QUANT, EscrivexTexto VL_PIS,
+    EscrivexTexto CST_COFINS, EscrivexTexto VL_BC_COFINS, EscrivexTexto ALIQ_COFINS,
+    EscrivexTexto QUANT_BC_COFINS, EscrivexTexto ALIQ_COFINS_QUANT, EscrivexTexto VL_COFINS,
+    EscrivexTexto COD_CTA);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroD359(EscrivexTexto NUM_PROC, EscrivexTexto IND_PROC);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroD500(
+    EscrivexTexto IND_OPER, EscrivexTexto IND_EMIT, EscrivexTexto COD_PART, EscrivexTexto COD_MOD,
+    EscrivexTexto COD_SIT, EscrivexTexto SER, EscrivexTexto SUB, EscrivexTexto NUM_DOC,
+    EscrivexTexto DT_DOC, EscrivexTexto DT_A_P, EscrivexTexto VL_DOC, EscrivexTexto VL_DESC,
+    EscrivexTexto VL_SERV, EscrivexTexto VL_SERV_NT, EscrivexTexto VL_TERC, EscrivexTexto VL_DA,
+    EscrivexTexto VL_BC_ICMS, EscrivexTexto VL_ICMS, EscrivexTexto COD_INF, EscrivexTexto VL_PIS,
+    EscrivexTexto VL_COFINS);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroD501(
+    EscrivexTexto CST_PIS, EscrivexTexto VL_ITEM, EscrivexTexto NAT_BC_CRED,
+    EscrivexTexto VL_BC_PIS, EscrivexTexto ALIQ_PIS, EscrivexTexto VL_PIS, EscrivexTexto COD_CTA);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroD505(
+    EscrivexTexto CST_COFINS, EscrivexTexto VL_ITEM, EscrivexTexto NAT_BC_CRED,
+    EscrivexTexto VL_BC_COFINS, EscrivexTexto ALIQ_COFINS, EscrivexTexto VL_COFINS,
+    EscrivexTexto COD_CTA);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroD509(EscrivexTexto NUM_PROC, EscrivexTexto IND_PROC);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroD600(
+    EscrivexTexto COD_MOD, EscrivexTexto COD_MUN, EscrivexTexto SER, EscrivexTexto SUB,
+    EscrivexTexto IND_REC, EscrivexTexto QTD_CONS, EscrivexTexto DT_DOC_INI,
+    EscrivexTexto DT_DOC_FIN, EscrivexTexto VL_DOC, EscrivexTexto VL_DESC, EscrivexTexto VL_SERV,
+    EscrivexTexto VL_SERV_NT, EscrivexTexto VL_TERC, EscrivexTexto VL_DA, EscrivexTexto VL_BC_ICMS,
+    EscrivexTexto VL_ICMS, EscrivexTexto VL_PIS, EscrivexTexto VL_COFINS);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroD601(
+    EscrivexTexto COD_CLASS, EscrivexTexto VL_ITEM, EscrivexTexto VL_DESC, EscrivexTexto CST_PIS,
+    EscrivexTexto VL_BC_PIS, EscrivexTexto ALIQ_PIS, EscrivexTexto VL_PIS, EscrivexTexto COD_CTA);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroD605(
+    EscrivexTexto COD_CLASS, EscrivexTexto VL_ITEM, EscrivexTexto VL_DESC, EscrivexTexto CST_COFINS,
+    EscrivexTexto VL_BC_COFINS, EscrivexTexto ALIQ_COFINS, EscrivexTexto VL_COFINS,
+    EscrivexTexto COD_CTA);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroD609(EscrivexTexto NUM_PROC, EscrivexTexto IND_PROC);
 ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroD990(void);
 
 /* ---- Block F: other operations */
