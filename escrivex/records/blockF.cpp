@@ -334,7 +334,8 @@ ESCRIVEX_ENTRADA(F560, .largura = 80, .campos = kF510, .verificacoes = kF510Veri
 
 // Composition of the receipts of the cash basis.
 namespace {
-// The composition codes that the validator knows, and "99", other receipts.
+// The composition codes that the code list accepts, and "99" (other receipts), a code of
+// the layout's table that the list lacks.
 bool composicao_da_receita(std::string_view valor) { return vIND_REC(valor) || valor == "99|"; }
 
 constexpr Campo kF525[] = {
