@@ -20,7 +20,10 @@
     X(C860, 5) X(C870, 13) X(C880, 13) X(C890, 2) X(C990, 0) X(D001, 1) X(D010, 1) X(D100, 22)     \
     X(D101, 8) X(D105, 8) X(D111, 2) X(D200, 10) X(D201, 6) X(D205, 6) X(D209, 2) X(D300, 18)      \
     X(D309, 2) X(D350, 22) X(D359, 2) X(D500, 21) X(D501, 7) X(D505, 7) X(D509, 2) X(D600, 18)     \
-    X(D601, 8) X(D605, 8) X(D609, 2) X(D990, 0) X(F001, 1) X(F990, 0) X(I001, 1) X(I990, 0)        \
+    X(D601, 8) X(D605, 8) X(D609, 2) X(D990, 0) X(F001, 1) X(F010, 1) X(F100, 18) X(F111, 2)       \
+    X(F120, 17) X(F129, 2) X(F130, 19) X(F139, 2) X(F150, 12) X(F200, 21) X(F205, 17) X(F210, 10)  \
+    X(F211, 2) X(F500, 15) X(F509, 2) X(F510, 15) X(F519, 2) X(F525, 10) X(F550, 15) X(F559, 2)    \
+    X(F560, 15) X(F569, 2) X(F600, 10) X(F700, 7) X(F800, 8) X(F990, 0) X(I001, 1) X(I990, 0)      \
     X(M001, 1) X(M990, 0) X(P001, 1) X(P990, 0) X(1001, 1) X(1990, 0) X(9001, 1) X(9900, 0)        \
     X(9990, 0) X(9999, 0)
 
@@ -322,6 +325,103 @@ ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroD990(void);
 
 /* ---- Block F: other operations */
 ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroF001(EscrivexTexto IND_MOV);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroF010(EscrivexTexto CNPJ);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroF100(
+    EscrivexTexto IND_OPER, EscrivexTexto COD_PART, EscrivexTexto COD_ITEM, EscrivexTexto DT_OPER,
+    EscrivexTexto VL_OPER, EscrivexTexto CST_PIS, EscrivexTexto VL_BC_PIS, EscrivexTexto ALIQ_PIS,
+    EscrivexTexto VL_PIS, EscrivexTexto CST_COFINS, EscrivexTexto VL_BC_COFINS,
+    EscrivexTexto ALIQ_COFINS, EscrivexTexto VL_COFINS, EscrivexTexto NAT_BC_CRED,
+    EscrivexTexto IND_ORIG_CRED, EscrivexTexto COD_CTA, EscrivexTexto COD_CCUS,
+    EscrivexTexto DESC_DOC_OPER);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroF111(EscrivexTexto NUM_PROC, EscrivexTexto IND_PROC);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroF120(
+    EscrivexTexto NAT_BC_CRED, EscrivexTexto IDENT_BEM_IMOB, EscrivexTexto IND_ORIG_CRED,
+    EscrivexTexto IND_UTIL_BEM_IMOB, EscrivexTexto VL_OPER_DEP, EscrivexTexto PARC_OPER_NAO_BC_CRED,
+    EscrivexTexto CST_PIS, EscrivexTexto VL_BC_PIS, EscrivexTexto ALIQ_PIS, EscrivexTexto VL_PIS,
+    EscrivexTexto CST_COFINS, EscrivexTexto VL_BC_COFINS, EscrivexTexto ALIQ_COFINS,
+    EscrivexTexto VL_COFINS, EscrivexTexto COD_CTA, EscrivexTexto COD_CCUS,
+    EscrivexTexto DESC_BEM_IMOB);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroF129(EscrivexTexto NUM_PROC, EscrivexTexto IND_PROC);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroF130(
+    EscrivexTexto IDENT_BEM_IMOB, EscrivexTexto IND_ORIG_CRED, EscrivexTexto IND_UTIL_BEM_IMOB,
+    EscrivexTexto MES_OPER_AQUIS, EscrivexTexto VL_OPER_AQUIS, EscrivexTexto PARC_OPER_NAO_BC_CRED,
+    EscrivexTexto VL_BC_CRED, EscrivexTexto IND_NR_PARC, EscrivexTexto CST_PIS,
+    EscrivexTexto VL_BC_PIS, EscrivexTexto ALIQ_PIS, EscrivexTexto VL_PIS, EscrivexTexto CST_COFINS,
+    EscrivexTexto VL_BC_COFINS, EscrivexTexto ALIQ_COFINS, EscrivexTexto VL_COFINS,
+    EscrivexTexto COD_CTA, EscrivexTexto COD_CCUS, EscrivexTexto DESC_BEM_IMOB);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroF139(EscrivexTexto NUM_PROC, EscrivexTexto IND_PROC);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroF150(
+    EscrivexTexto VL_TOT_EST, EscrivexTexto EST_IMP, EscrivexTexto VL_BC_EST,
+    EscrivexTexto VL_BC_MEN_EST, EscrivexTexto CST_PIS, EscrivexTexto ALIQ_PIS,
+    EscrivexTexto VL_CRED_PIS, EscrivexTexto CST_COFINS, EscrivexTexto ALIQ_COFINS,
+    EscrivexTexto VL_CRED_COFINS, EscrivexTexto DESC_EST, EscrivexTexto COD_CTA);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroF200(
+    EscrivexTexto IND_OPER, EscrivexTexto UNID_IMOB, EscrivexTexto IDENT_EMP,
+    EscrivexTexto DESC_UNID_IMOB, EscrivexTexto NUM_CONT, EscrivexTexto CPF_CNPJ_ADQU,
+    EscrivexTexto DT_OPER, EscrivexTexto VL_TOT_VEND, EscrivexTexto VL_REC_ACUM,
+    EscrivexTexto VL_TOT_REC, EscrivexTexto CST_PIS, EscrivexTexto VL_BC_PIS,
+    EscrivexTexto ALIQ_PIS, EscrivexTexto VL_PIS, EscrivexTexto CST_COFINS,
+    EscrivexTexto VL_BC_COFINS, EscrivexTexto ALIQ_COFINS, EscrivexTexto VL_COFINS,
+    EscrivexTexto PERC_REC_RECEB, EscrivexTexto IND_NAT_EMP, EscrivexTexto INF_COMP);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroF205(
+    EscrivexTexto VL_CUS_INC_ACUM_ANT, EscrivexTexto VL_CUS_INC_PER_ESC,
+    EscrivexTexto VL_CUS_INC_ACUM, EscrivexTexto VL_EXC_BC_CUS_INC_ACUM,
+    EscrivexTexto VL_BC_CUS_INC, EscrivexTexto CST_PIS, EscrivexTexto ALIQ_PIS,
+    EscrivexTexto VL_CRED_PIS_ACUM, EscrivexTexto VL_CRED_PIS_DESC_ANT,
+    EscrivexTexto VL_CRED_PIS_DESC, EscrivexTexto VL_CRED_PIS_DESC_FUT, EscrivexTexto CST_COFINS,
+    EscrivexTexto ALIQ_COFINS, EscrivexTexto VL_CRED_COFINS_ACUM,
+    EscrivexTexto VL_CRED_COFINS_DESC_ANT, EscrivexTexto VL_CRED_COFINS_DESC,
+    EscrivexTexto VL_CRED_COFINS_DESC_FUT);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroF210(
+    EscrivexTexto VL_CUS_ORC, EscrivexTexto VL_EXC, EscrivexTexto VL_CUS_ORC_AJU,
+    EscrivexTexto VL_BC_CRED, EscrivexTexto CST_PIS, EscrivexTexto ALIQ_PIS,
+    EscrivexTexto VL_CRED_PIS_UTIL, EscrivexTexto CST_COFINS, EscrivexTexto ALIQ_COFINS,
+    EscrivexTexto VL_CRED_COFINS_UTIL);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroF211(EscrivexTexto NUM_PROC, EscrivexTexto IND_PROC);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroF500(
+    EscrivexTexto VL_REC_CAIXA, EscrivexTexto CST_PIS, EscrivexTexto VL_DESC_PIS,
+    EscrivexTexto VL_BC_PIS, EscrivexTexto ALIQ_PIS, EscrivexTexto VL_PIS, EscrivexTexto CST_COFINS,
+    EscrivexTexto VL_DESC_COFINS, EscrivexTexto VL_BC_COFINS, EscrivexTexto ALIQ_COFINS,
+    EscrivexTexto VL_COFINS, EscrivexTexto COD_MOD, EscrivexTexto CFOP, EscrivexTexto COD_CTA,
+    EscrivexTexto INFO_COMPL);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroF509(EscrivexTexto NUM_PROC, EscrivexTexto IND_PROC);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroF510(
+    EscrivexTexto VL_REC_CAIXA, EscrivexTexto CST_PIS, EscrivexTexto VL_DESC_PIS,
+    EscrivexTexto QUANT_BC_PIS, EscrivexTexto ALIQ_PIS_QUANT, EscrivexTexto VL_PIS,
+    EscrivexTexto CST_COFINS, EscrivexTexto VL_DESC_COFINS, EscrivexTexto QUANT_BC_COFINS,
+    EscrivexTexto ALIQ_COFINS_QUANT, EscrivexTexto VL_COFINS, EscrivexTexto COD_MOD,
+    EscrivexTexto CFOP, EscrivexTexto COD_CTA, EscrivexTexto INFO_COMPL);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroF519(EscrivexTexto NUM_PROC, EscrivexTexto IND_PROC);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroF525(
+    EscrivexTexto VL_REC, EscrivexTexto IND_REC, EscrivexTexto CNPJ_CPF, EscrivexTexto NUM_DOC,
+    EscrivexTexto COD_ITEM, EscrivexTexto VL_REC_DET, EscrivexTexto CST_PIS,
+    EscrivexTexto CST_COFINS, EscrivexTexto INFO_COMPL, EscrivexTexto COD_CTA);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroF550(
+    EscrivexTexto VL_REC_COMP, EscrivexTexto CST_PIS, EscrivexTexto VL_DESC_PIS,
+    EscrivexTexto VL_BC_PIS, EscrivexTexto ALIQ_PIS, EscrivexTexto VL_PIS, EscrivexTexto CST_COFINS,
+    EscrivexTexto VL_DESC_COFINS, EscrivexTexto VL_BC_COFINS, EscrivexTexto ALIQ_COFINS,
+    EscrivexTexto VL_COFINS, EscrivexTexto COD_MOD, EscrivexTexto CFOP, EscrivexTexto COD_CTA,
+    EscrivexTexto INFO_COMPL);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroF559(EscrivexTexto NUM_PROC, EscrivexTexto IND_PROC);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroF560(
+    EscrivexTexto VL_REC_COMP, EscrivexTexto CST_PIS, EscrivexTexto VL_DESC_PIS,
+    EscrivexTexto QUANT_BC_PIS, EscrivexTexto ALIQ_PIS_QUANT, EscrivexTexto VL_PIS,
+    EscrivexTexto CST_COFINS, EscrivexTexto VL_DESC_COFINS, EscrivexTexto QUANT_BC_COFINS,
+    EscrivexTexto ALIQ_COFINS_QUANT, EscrivexTexto VL_COFINS, EscrivexTexto COD_MOD,
+    EscrivexTexto CFOP, EscrivexTexto COD_CTA, EscrivexTexto INFO_COMPL);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroF569(EscrivexTexto NUM_PROC, EscrivexTexto IND_PROC);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroF600(
+    EscrivexTexto IND_NAT_RET, EscrivexTexto DT_RET, EscrivexTexto VL_BC_RET, EscrivexTexto VL_RET,
+    EscrivexTexto COD_REC, EscrivexTexto IND_NAT_REC, EscrivexTexto CNPJ, EscrivexTexto VL_RET_PIS,
+    EscrivexTexto VL_RET_COFINS, EscrivexTexto IND_DEC);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroF700(
+    EscrivexTexto IND_ORI_DED, EscrivexTexto IND_NAT_DED, EscrivexTexto VL_DED_PIS,
+    EscrivexTexto VL_DED_COFINS, EscrivexTexto VL_BC_OPER, EscrivexTexto CNPJ,
+    EscrivexTexto INF_COMP);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroF800(
+    EscrivexTexto IND_NAT_EVEN, EscrivexTexto DT_EVEN, EscrivexTexto CNPJ_SUCED,
+    EscrivexTexto PA_CONT_CRED, EscrivexTexto COD_CRED, EscrivexTexto VL_CRED_PIS,
+    EscrivexTexto VL_CRED_COFINS, EscrivexTexto PER_CRED_CIS);
 ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroF990(void);
 
 /* ---- Block I: financial institutions and like entities */
