@@ -30,9 +30,9 @@ struct Diferenca {
 
 // The field table of a record made of its twin's, with the rows that differ.
 template <std::size_t N>
-consteval std::array<Campo, N> gemeo(const Campo (&twin)[N], std::initializer_list<Diferenca> diferencas) {
+consteval std::array<Campo, N> gemeo(const Campo (&base)[N], std::initializer_list<Diferenca> diferencas) {
     std::array<Campo, N> campos{};
-    for (std::size_t k = 0; k < N; ++k) campos[k] = twin[k];
+    for (std::size_t k = 0; k < N; ++k) campos[k] = base[k];
     for (const Diferenca &d : diferencas) {
         Campo &c = campos.at(static_cast<std::size_t>(d.campo) - 1);
         if (d.rotulo) c.rotulo = d.rotulo;
@@ -462,11 +462,11 @@ constexpr Campo kM700[] = {
     // rótulo                                                          tipo tamanho
     {"Valor da Contribuição Apurada, diferida em períodos anteriores.", C,   2},  // 1
     {"Valor da Contribuição a Recolher, diferida em períodos anteriores.", N, 255},  // 2
-    kM300[2],                                                                        // 3
+    kM300[2],                                                           // 3, M300's field 3
     {"Valor do Crédito a Descontar vinculado à contribuição diferida.", N, 255},  // 4
-    kM300[5],                                                                        // 5
-    kM300[4],                                                                        // 6
-    kM300[6],                                                                        // 7
+    kM300[5],                                                           // 5, M300's field 6: the value
+    kM300[4],                                                           // 6, M300's field 5: the period
+    kM300[6],                                                           // 7, M300's field 7
 };
 }  // namespace
 ESCRIVEX_ENTRADA(M700, .cabecalho = "REGISTRO M700", .largura = 93, .campos = kM700,
