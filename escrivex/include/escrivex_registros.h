@@ -24,8 +24,12 @@
     X(F120, 17) X(F129, 2) X(F130, 19) X(F139, 2) X(F150, 12) X(F200, 21) X(F205, 17) X(F210, 10)  \
     X(F211, 2) X(F500, 15) X(F509, 2) X(F510, 15) X(F519, 2) X(F525, 10) X(F550, 15) X(F559, 2)    \
     X(F560, 15) X(F569, 2) X(F600, 10) X(F700, 7) X(F800, 8) X(F990, 0) X(I001, 1) X(I990, 0)      \
-    X(M001, 1) X(M990, 0) X(P001, 1) X(P990, 0) X(1001, 1) X(1990, 0) X(9001, 1) X(9900, 0)        \
-    X(9990, 0) X(9999, 0)
+    X(M001, 1) X(M100, 14) X(M105, 9) X(M110, 6) X(M115, 8) X(M200, 12) X(M205, 3) X(M210, 15)     \
+    X(M211, 5) X(M215, 9) X(M220, 6) X(M225, 8) X(M230, 6) X(M300, 7) X(M350, 5) X(M400, 4)        \
+    X(M410, 4) X(M500, 14) X(M505, 9) X(M510, 6) X(M515, 8) X(M600, 12) X(M605, 3) X(M610, 15)     \
+    X(M611, 5) X(M615, 9) X(M620, 6) X(M625, 8) X(M630, 6) X(M700, 7) X(M800, 4) X(M810, 4)        \
+    X(M990, 0) X(P001, 1) X(P990, 0) X(1001, 1) X(1990, 0) X(9001, 1) X(9900, 0) X(9990, 0)        \
+    X(9999, 0)
 
 #ifndef ESCRIVEX_SO_LISTAS
 
@@ -430,6 +434,125 @@ ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroI990(void);
 
 /* ---- Block M: computation of PIS/PASEP and COFINS */
 ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM001(EscrivexTexto IND_MOV);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM100(
+    EscrivexTexto COD_CRED, EscrivexTexto IND_CRED_ORI, EscrivexTexto VL_BC_PIS,
+    EscrivexTexto ALIQ_PIS, EscrivexTexto QUANT_BC_PIS, EscrivexTexto ALIQ_PIS_QUANT,
+    EscrivexTexto VL_CRED, EscrivexTexto VL_AJUS_ACRES, EscrivexTexto VL_AJUS_REDUC,
+    EscrivexTexto VL_CRED_DIF, EscrivexTexto VL_CRED_DISP, EscrivexTexto IND_DESC_CRED,
+    EscrivexTexto VL_CRED_DESC, EscrivexTexto SLD_CRED);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM105(
+    EscrivexTexto NAT_BC_CRED, EscrivexTexto CST_PIS, EscrivexTexto VL_BC_PIS_TOT,
+    EscrivexTexto VL_BC_PIS_CUM, EscrivexTexto VL_BC_PIS_NC, EscrivexTexto VL_BC_PIS,
+    EscrivexTexto QUANT_BC_PIS_TOT, EscrivexTexto QUANT_BC_PIS, EscrivexTexto DESC_CRED);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM110(
+    EscrivexTexto IND_AJ, EscrivexTexto VL_AJ, EscrivexTexto COD_AJ, EscrivexTexto NUM_DOC,
+    EscrivexTexto DESCR_AJ, EscrivexTexto DT_REF);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM115(
+    EscrivexTexto DET_VALOR_AJ, EscrivexTexto CST_PIS, EscrivexTexto DET_BC_CRED,
+    EscrivexTexto DET_ALIQ, EscrivexTexto DT_OPER_AJ, EscrivexTexto DESC_AJ, EscrivexTexto COD_CTA,
+    EscrivexTexto INFO_COMPL);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM200(
+    EscrivexTexto VL_TOT_CONT_NC_PER, EscrivexTexto VL_TOT_CRED_DESC,
+    EscrivexTexto VL_TOT_CRED_DESC_ANT, EscrivexTexto VL_TOT_CONT_NC_DEV, EscrivexTexto VL_RET_NC,
+    EscrivexTexto VL_OUT_DED_NC, EscrivexTexto VL_CONT_NC_REC, EscrivexTexto VL_TOT_CONT_CUM_PER,
+    EscrivexTexto VL_RET_CUM, EscrivexTexto VL_OUT_DED_CUM, EscrivexTexto VL_CONT_CUM_REC,
+    EscrivexTexto VL_TOT_CONT_REC);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM205(
+    EscrivexTexto NUM_CAMPO, EscrivexTexto COD_REC, EscrivexTexto VL_DEBITO);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM210(
+    EscrivexTexto COD_CONT, EscrivexTexto VL_REC_BRT, EscrivexTexto VL_BC_CONT,
+    EscrivexTexto VL_AJUS_ACRES_BC_PIS, EscrivexTexto VL_AJUS_REDUC_BC_PIS,
+    EscrivexTexto VL_BC_CONT_AJUS, EscrivexTexto ALIQ_PIS, EscrivexTexto QUANT_BC_PIS,
+    EscrivexTexto ALIQ_PIS_QUANT, EscrivexTexto VL_CONT_APUR, EscrivexTexto VL_AJUS_ACRES,
+    EscrivexTexto VL_AJUS_REDUC, EscrivexTexto VL_CONT_DIFER, EscrivexTexto VL_CONT_DIFER_ANT,
+    EscrivexTexto VL_CONT_PER);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM211(
+    EscrivexTexto IND_TIP_COOP, EscrivexTexto VL_BC_CONT_ANT_EXC_COOP,
+    EscrivexTexto VL_EXC_COOP_GER, EscrivexTexto VL_EXC_ESP_COOP, EscrivexTexto VL_BC_CONT);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM215(
+    EscrivexTexto IND_AJ_BC, EscrivexTexto VL_AJ_BC, EscrivexTexto COD_AJ_BC, EscrivexTexto NUM_DOC,
+    EscrivexTexto DESCR_AJ_BC, EscrivexTexto DT_REF, EscrivexTexto COD_CTA, EscrivexTexto CNPJ,
+    EscrivexTexto INFO_COMPL);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM220(
+    EscrivexTexto IND_AJ, EscrivexTexto VL_AJ, EscrivexTexto COD_AJ, EscrivexTexto NUM_DOC,
+    EscrivexTexto DESCR_AJ, EscrivexTexto DT_REF);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM225(
+    EscrivexTexto DET_VALOR_AJ, EscrivexTexto CST_PIS, EscrivexTexto DET_BC_CRED,
+    EscrivexTexto DET_ALIQ, EscrivexTexto DT_OPER_AJ, EscrivexTexto DESC_AJ, EscrivexTexto COD_CTA,
+    EscrivexTexto INFO_COMPL);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM230(
+    EscrivexTexto CNPJ, EscrivexTexto VL_VEND, EscrivexTexto VL_NAO_RECEB,
+    EscrivexTexto VL_CONT_DIF, EscrivexTexto VL_CRED_DIF, EscrivexTexto COD_CRED);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM300(
+    EscrivexTexto COD_CONT, EscrivexTexto VL_CONT_APUR_DIFER, EscrivexTexto NAT_CRED_DESC,
+    EscrivexTexto VL_CRED_DESC_DIFER, EscrivexTexto PER_APUR, EscrivexTexto VL_CONT_DIFER_ANT,
+    EscrivexTexto DT_RECEB);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM350(
+    EscrivexTexto VL_TOT_FOL, EscrivexTexto VL_EXC_BC, EscrivexTexto VL_TOT_BC,
+    EscrivexTexto ALIQ_PIS_FOL, EscrivexTexto VL_TOT_CONT_FOL);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM400(
+    EscrivexTexto CST_PIS, EscrivexTexto VL_TOT_REC, EscrivexTexto COD_CTA,
+    EscrivexTexto DESC_COMPL);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM410(
+    EscrivexTexto NAT_REC, EscrivexTexto VL_REC, EscrivexTexto COD_CTA, EscrivexTexto DESC_COMPL);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM500(
+    EscrivexTexto COD_CRED, EscrivexTexto IND_CRED_ORI, EscrivexTexto VL_BC_COFINS,
+    EscrivexTexto ALIQ_COFINS, EscrivexTexto QUANT_BC_COFINS, EscrivexTexto ALIQ_COFINS_QUANT,
+    EscrivexTexto VL_CRED, EscrivexTexto VL_AJUS_ACRES, EscrivexTexto VL_AJUS_REDUC,
+    EscrivexTexto VL_CRED_DIFER, EscrivexTexto VL_CRED_DISP, EscrivexTexto IND_DESC_CRED,
+    EscrivexTexto VL_CRED_DESC, EscrivexTexto SLD_CRED);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM505(
+    EscrivexTexto NAT_BC_CRED, EscrivexTexto CST_COFINS, EscrivexTexto VL_BC_COFINS_TOT,
+    EscrivexTexto VL_BC_COFINS_CUM, EscrivexTexto VL_BC_COFINS_NC, EscrivexTexto VL_BC_COFINS,
+    EscrivexTexto QUANT_BC_COFINS_TOT, EscrivexTexto QUANT_BC_COFINS, EscrivexTexto DESC_CRED);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM510(
+    EscrivexTexto IND_AJ, EscrivexTexto VL_AJ, EscrivexTexto COD_AJ, EscrivexTexto NUM_DOC,
+    EscrivexTexto DESCR_AJ, EscrivexTexto DT_REF);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM515(
+    EscrivexTexto DET_VALOR_AJ, EscrivexTexto CST_COFINS, EscrivexTexto DET_BC_CRED,
+    EscrivexTexto DET_ALIQ, EscrivexTexto DT_OPER_AJ, EscrivexTexto DESC_AJ, EscrivexTexto COD_CTA,
+    EscrivexTexto INFO_COMPL);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM600(
+    EscrivexTexto VL_TOT_CONT_NC_PER, EscrivexTexto VL_TOT_CRED_DESC,
+    EscrivexTexto VL_TOT_CRED_DESC_ANT, EscrivexTexto VL_TOT_CONT_NC_DEV, EscrivexTexto VL_RET_NC,
+    EscrivexTexto VL_OUT_DED_NC, EscrivexTexto VL_CONT_NC_REC, EscrivexTexto VL_TOT_CONT_CUM_PER,
+    EscrivexTexto VL_RET_CUM, EscrivexTexto VL_OUT_DED_CUM, EscrivexTexto VL_CONT_CUM_REC,
+    EscrivexTexto VL_TOT_CONT_REC);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM605(
+    EscrivexTexto NUM_CAMPO, EscrivexTexto COD_REC, EscrivexTexto VL_DEBITO);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM610(
+    EscrivexTexto COD_CONT, EscrivexTexto VL_REC_BRT, EscrivexTexto VL_BC_CONT,
+    EscrivexTexto VL_AJUS_ACRES_BC_COFINS, EscrivexTexto VL_AJUS_REDUC_BC_COFINS,
+    EscrivexTexto VL_BC_CONT_AJUS, EscrivexTexto ALIQ_COFINS, EscrivexTexto QUANT_BC_COFINS,
+    EscrivexTexto ALIQ_COFINS_QUANT, EscrivexTexto VL_CONT_APUR, EscrivexTexto VL_AJUS_ACRES,
+    EscrivexTexto VL_AJUS_REDUC, EscrivexTexto VL_CONT_DIFER, EscrivexTexto VL_CONT_DIFER_ANT,
+    EscrivexTexto VL_CONT_PER);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM611(
+    EscrivexTexto IND_TIP_COOP, EscrivexTexto VL_BC_CONT_ANT_EXC_COOP,
+    EscrivexTexto VL_EXC_COOP_GER, EscrivexTexto VL_EXC_ESP_COOP, EscrivexTexto VL_BC_CONT);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM615(
+    EscrivexTexto IND_AJ_BC, EscrivexTexto VL_AJ_BC, EscrivexTexto COD_AJ_BC, EscrivexTexto NUM_DOC,
+    EscrivexTexto DESCR_AJ_BC, EscrivexTexto DT_REF, EscrivexTexto COD_CTA, EscrivexTexto CNPJ,
+    EscrivexTexto INFO_COMPL);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM620(
+    EscrivexTexto IND_AJ, EscrivexTexto VL_AJ, EscrivexTexto COD_AJ, EscrivexTexto NUM_DOC,
+    EscrivexTexto DESCR_AJ, EscrivexTexto DT_REF);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM625(
+    EscrivexTexto DET_VALOR_AJ, EscrivexTexto CST_COFINS, EscrivexTexto DET_BC_CRED,
+    EscrivexTexto DET_ALIQ, EscrivexTexto DT_OPER_AJ, EscrivexTexto DESC_AJ, EscrivexTexto COD_CTA,
+    EscrivexTexto INFO_COMPL);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM630(
+    EscrivexTexto CNPJ, EscrivexTexto VL_VEND, EscrivexTexto VL_NAO_RECEB,
+    EscrivexTexto VL_CONT_DIF, EscrivexTexto VL_CRED_DIF, EscrivexTexto COD_CRED);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM700(
+    EscrivexTexto COD_CONT, EscrivexTexto VL_CONT_APUR_DIFER, EscrivexTexto NAT_CRED_DESC,
+    EscrivexTexto VL_CRED_DESC_DIFER, EscrivexTexto VL_CONT_DIFER_ANT, EscrivexTexto PER_APUR,
+    EscrivexTexto DT_RECEB);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM800(
+    EscrivexTexto CST_COFINS, EscrivexTexto VL_TOT_REC, EscrivexTexto COD_CTA,
+    EscrivexTexto DESC_COMPL);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM810(
+    EscrivexTexto NAT_REC, EscrivexTexto VL_REC, EscrivexTexto COD_CTA, EscrivexTexto DESC_COMPL);
 ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM990(void);
 
 /* ---- Block P: payroll contribution on gross revenue */
