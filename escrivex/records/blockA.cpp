@@ -3,6 +3,8 @@
 // process references, services contracted abroad and items. Labels are stored padded
 // with blanks to each record's width. Records A001 and A990 open and close the block
 // with the other blocks' framing records.
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -81,17 +83,21 @@ constexpr Verificacao kA100Verificacoes[] = {
     gancho(nao_cancelado_A100),
 };
 
-// The line as every record builds it. It is built only once every check passed, so a
-// document not cancelled calls for its items here: an effect of the entry can only ask
-// that a field be equal to a text, not that it differ from one.
-void linha_A100(Chamada &ch) {
-    ch.linha = "|A100|";
-    for (int k = 1; k <= ch.n_campos(); ++k) ch.linha += ch.campo(k);
-    if (ch.campo(kSituacaoA100) != kCancelado) entrada_de(Reg::RA170).Obrigatorio = true;
-}
+// A document that is not cancelled calls for its items. Effects follow only a call whose
+// checks passed, where field 4 holds a situation from 0 to 8 in one or two digits; as an
+// effect asks for a field equal to a text, each of those situations but the cancelled
+// one has its row.
+constexpr const char *kNaoCancelados[] = {"0|",  "1|",  "2|",  "3|",  "4|",  "5|",  "6|",  "7|", "8|",
+                                          "00|", "01|", "03|", "04|", "05|", "06|", "07|", "08|"};
+constexpr auto kA100Efeitos = [] {
+    std::array<Efeito, std::size(kNaoCancelados)> efeitos{};
+    for (std::size_t i = 0; i < efeitos.size(); ++i)
+        efeitos[i] = {.se = {kSituacaoA100, kNaoCancelados[i]}, .obrigatorios = {Reg::RA170}};
+    return efeitos;
+}();
 }  // namespace
 ESCRIVEX_ENTRADA(A100, .largura = 81, .campos = kA100, .verificacoes = kA100Verificacoes,
-                 .monta_linha = linha_A100);
+                 .efeitos = kA100Efeitos);
 
 // Complementary information of the document: no checks.
 namespace {

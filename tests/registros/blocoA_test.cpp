@@ -1,5 +1,6 @@
 // Block A, services (A010 to A170): what each record accepts and rejects, the cancelled
 // document, the flag of the items, the lines themselves and the diagnostics of erro.txt.
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -192,6 +193,32 @@ TEST_F(BlocoA, A100_documento_cancelado) {
     // A written document of any other situation calls for its items.
     EXPECT_EQ(chama_com(RA100, com(kA100, {{4, "2"}})), 0);
     EXPECT_TRUE(registro(Reg::RA170).Obrigatorio);
+}
+
+// Every situation that the record accepts, in the one or two digits a numeric field can
+// hold: once written, each but "02" calls for the items.
+TEST_F(BlocoA, A100_toda_situacao_aceita_salvo_cancelado_exige_itens) {
+    int escritas = 0;
+    for (int n = 0; n < 110; ++n) {
+        const std::string situacao = n < 10 ? std::to_string(n) : (n < 20 ? "0" : "") + std::to_string(n - 10);
+        registro(Reg::RA170).Obrigatorio = false;
+        if (chama_com(RA100, com(kA100, {{4, situacao}})) != 0) {
+            EXPECT_FALSE(registro(Reg::RA170).Obrigatorio) << situacao;
+            continue;
+        }
+        ++escritas;
+        EXPECT_EQ(registro(Reg::RA170).Obrigatorio, situacao != "02") << situacao;
+    }
+    EXPECT_EQ(escritas, 18);  // 0 to 8, 00 to 08
+}
+
+// A line that does not reach the file was not written: it calls for nothing.
+TEST_F(BlocoA, A100_nao_gravado_nao_exige_itens) {
+    std::filesystem::create_directory(saida / "Tributal.txt");
+    EXPECT_EQ(chama_com(RA100, kA100), -1);
+    EXPECT_EQ(Caixas::textos().size(), 1u);
+    EXPECT_FALSE(registro(Reg::RA170).Obrigatorio);
+    EXPECT_EQ(registro(Reg::RA100).Quantidade, 0);
 }
 
 TEST_F(BlocoA, A100_regular_exige_itens_e_o_fechamento_os_cobra) {
