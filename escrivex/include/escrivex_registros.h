@@ -12,24 +12,25 @@
     X(0000, 13) X(0001, 1) X(0035, 3) X(0100, 13) X(0110, 4) X(0110_SEM_CAMPO05, 3) X(0111, 5)     \
     X(0120, 2) X(0140, 8) X(0145, 5) X(0150, 12) X(0190, 2) X(0200, 11) X(0205, 4) X(0206, 1)      \
     X(0208, 3) X(0400, 2) X(0450, 2) X(0500, 8) X(0600, 3) X(0900, 14) X(0990, 0) X(A001, 1)       \
-    X(A990, 0) X(C001, 1) X(C010, 2) X(C100, 28) X(C110, 2) X(C111, 2) X(C120, 5) X(C170, 36)      \
-    X(C175, 17) X(C180, 7) X(C181, 10) X(C185, 10) X(C188, 2) X(C190, 6) X(C191, 11) X(C195, 11)   \
-    X(C198, 2) X(C199, 5) X(C380, 7) X(C381, 9) X(C385, 9) X(C395, 7) X(C396, 13) X(C400, 4)       \
-    X(C405, 6) X(C481, 9) X(C485, 9) X(C489, 2) X(C490, 3) X(C491, 10) X(C495, 10) X(C499, 2)      \
-    X(C500, 14) X(C501, 7) X(C505, 7) X(C509, 2) X(C600, 21) X(C601, 6) X(C605, 6) X(C609, 2)      \
-    X(C860, 5) X(C870, 13) X(C880, 13) X(C890, 2) X(C990, 0) X(D001, 1) X(D010, 1) X(D100, 22)     \
-    X(D101, 8) X(D105, 8) X(D111, 2) X(D200, 10) X(D201, 6) X(D205, 6) X(D209, 2) X(D300, 18)      \
-    X(D309, 2) X(D350, 22) X(D359, 2) X(D500, 21) X(D501, 7) X(D505, 7) X(D509, 2) X(D600, 18)     \
-    X(D601, 8) X(D605, 8) X(D609, 2) X(D990, 0) X(F001, 1) X(F010, 1) X(F100, 18) X(F111, 2)       \
-    X(F120, 17) X(F129, 2) X(F130, 19) X(F139, 2) X(F150, 12) X(F200, 21) X(F205, 17) X(F210, 10)  \
-    X(F211, 2) X(F500, 15) X(F509, 2) X(F510, 15) X(F519, 2) X(F525, 10) X(F550, 15) X(F559, 2)    \
-    X(F560, 15) X(F569, 2) X(F600, 10) X(F700, 7) X(F800, 8) X(F990, 0) X(I001, 1) X(I990, 0)      \
-    X(M001, 1) X(M100, 14) X(M105, 9) X(M110, 6) X(M115, 8) X(M200, 12) X(M205, 3) X(M210, 15)     \
-    X(M211, 5) X(M215, 9) X(M220, 6) X(M225, 8) X(M230, 6) X(M300, 7) X(M350, 5) X(M400, 4)        \
-    X(M410, 4) X(M500, 14) X(M505, 9) X(M510, 6) X(M515, 8) X(M600, 12) X(M605, 3) X(M610, 15)     \
-    X(M611, 5) X(M615, 9) X(M620, 6) X(M625, 8) X(M630, 6) X(M700, 7) X(M800, 4) X(M810, 4)        \
-    X(M990, 0) X(P001, 1) X(P990, 0) X(1001, 1) X(1990, 0) X(9001, 1) X(9900, 0) X(9990, 0)        \
-    X(9999, 0)
+    X(A010, 1) X(A100, 20) X(A110, 2) X(A111, 2) X(A120, 8) X(A170, 17) X(A990, 0) X(C001, 1)      \
+    X(C010, 2) X(C100, 28) X(C110, 2) X(C111, 2) X(C120, 5) X(C170, 36) X(C175, 17) X(C180, 7)     \
+    X(C181, 10) X(C185, 10) X(C188, 2) X(C190, 6) X(C191, 11) X(C195, 11) X(C198, 2) X(C199, 5)    \
+    X(C380, 7) X(C381, 9) X(C385, 9) X(C395, 7) X(C396, 13) X(C400, 4) X(C405, 6) X(C481, 9)       \
+    X(C485, 9) X(C489, 2) X(C490, 3) X(C491, 10) X(C495, 10) X(C499, 2) X(C500, 14) X(C501, 7)     \
+    X(C505, 7) X(C509, 2) X(C600, 21) X(C601, 6) X(C605, 6) X(C609, 2) X(C860, 5) X(C870, 13)      \
+    X(C880, 13) X(C890, 2) X(C990, 0) X(D001, 1) X(D010, 1) X(D100, 22) X(D101, 8) X(D105, 8)      \
+    X(D111, 2) X(D200, 10) X(D201, 6) X(D205, 6) X(D209, 2) X(D300, 18) X(D309, 2) X(D350, 22)     \
+    X(D359, 2) X(D500, 21) X(D501, 7) X(D505, 7) X(D509, 2) X(D600, 18) X(D601, 8) X(D605, 8)      \
+    X(D609, 2) X(D990, 0) X(F001, 1) X(F010, 1) X(F100, 18) X(F111, 2) X(F120, 17) X(F129, 2)      \
+    X(F130, 19) X(F139, 2) X(F150, 12) X(F200, 21) X(F205, 17) X(F210, 10) X(F211, 2) X(F500, 15)  \
+    X(F509, 2) X(F510, 15) X(F519, 2) X(F525, 10) X(F550, 15) X(F559, 2) X(F560, 15) X(F569, 2)    \
+    X(F600, 10) X(F700, 7) X(F800, 8) X(F990, 0) X(I001, 1) X(I010, 3) X(I100, 11) X(I200, 5)      \
+    X(I299, 2) X(I300, 4) X(I399, 2) X(I990, 0) X(M001, 1) X(M100, 14) X(M105, 9) X(M110, 6)       \
+    X(M115, 8) X(M200, 12) X(M205, 3) X(M210, 15) X(M211, 5) X(M215, 9) X(M220, 6) X(M225, 8)      \
+    X(M230, 6) X(M300, 7) X(M350, 5) X(M400, 4) X(M410, 4) X(M500, 14) X(M505, 9) X(M510, 6)       \
+    X(M515, 8) X(M600, 12) X(M605, 3) X(M610, 15) X(M611, 5) X(M615, 9) X(M620, 6) X(M625, 8)      \
+    X(M630, 6) X(M700, 7) X(M800, 4) X(M810, 4) X(M990, 0) X(P001, 1) X(P990, 0) X(1001, 1)        \
+    X(1990, 0) X(9001, 1) X(9900, 0) X(9990, 0) X(9999, 0)
 
 #ifndef ESCRIVEX_SO_LISTAS
 
@@ -95,6 +96,27 @@ ESCRIVEX_API int32_t ESCRIVEX_CALL Registro0990(void);
 
 /* ---- Block A: services (ISS) */
 ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroA001(EscrivexTexto IND_MOV);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroA010(EscrivexTexto CNPJ);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroA100(
+    EscrivexTexto IND_OPER, EscrivexTexto IND_EMIT, EscrivexTexto COD_PART, EscrivexTexto COD_SIT,
+    EscrivexTexto SER, EscrivexTexto SUB, EscrivexTexto NUM_DOC, EscrivexTexto CHV_NFSE,
+    EscrivexTexto DT_DOC, EscrivexTexto DT_EXE_SERV, EscrivexTexto VL_DOC, EscrivexTexto IND_PGTO,
+    EscrivexTexto VL_DESC, EscrivexTexto VL_BC_PIS, EscrivexTexto VL_PIS,
+    EscrivexTexto VL_BC_COFINS, EscrivexTexto VL_COFINS, EscrivexTexto VL_PIS_RET,
+    EscrivexTexto VL_COFINS_RET, EscrivexTexto VL_ISS);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroA110(EscrivexTexto COD_INF, EscrivexTexto TXT_COMPL);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroA111(EscrivexTexto NUM_PROC, EscrivexTexto IND_PROC);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroA120(
+    EscrivexTexto VL_TOT_SERV, EscrivexTexto VL_BC_PIS, EscrivexTexto VL_PIS_IMP,
+    EscrivexTexto DT_PAG_PIS, EscrivexTexto VL_BC_COFINS, EscrivexTexto VL_COFINS_IMP,
+    EscrivexTexto DT_PAG_COFINS, EscrivexTexto LOC_EXE_SERV);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroA170(
+    EscrivexTexto NUM_ITEM, EscrivexTexto COD_ITEM, EscrivexTexto DESCR_COMPL,
+    EscrivexTexto VL_ITEM, EscrivexTexto VL_DESC, EscrivexTexto NAT_BC_CRED,
+    EscrivexTexto IND_ORIG_CRED, EscrivexTexto CST_PIS, EscrivexTexto VL_BC_PIS,
+    EscrivexTexto ALIQ_PIS, EscrivexTexto VL_PIS, EscrivexTexto CST_COFINS,
+    EscrivexTexto VL_BC_COFINS, EscrivexTexto ALIQ_COFINS, EscrivexTexto VL_COFINS,
+    EscrivexTexto COD_CTA, EscrivexTexto COD_CCUS);
 ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroA990(void);
 
 /* ---- Block C: goods (ICMS/IPI) */
@@ -430,6 +452,21 @@ ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroF990(void);
 
 /* ---- Block I: financial institutions and like entities */
 ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroI001(EscrivexTexto IND_MOV);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroI010(
+    EscrivexTexto CNPJ, EscrivexTexto IND_ATIV, EscrivexTexto INFO_COMPL);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroI100(
+    EscrivexTexto VL_REC, EscrivexTexto CST_PIS_COFINS, EscrivexTexto VL_TOT_DED_GER,
+    EscrivexTexto VL_TOT_DED_ESP, EscrivexTexto VL_BC_PIS, EscrivexTexto ALIQ_PIS,
+    EscrivexTexto VL_PIS, EscrivexTexto VL_BC_COFINS, EscrivexTexto ALIQ_COFINS,
+    EscrivexTexto VL_COFINS, EscrivexTexto INFO_COMPL);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroI200(
+    EscrivexTexto NUM_CAMPO, EscrivexTexto COD_DET, EscrivexTexto DET_VALOR, EscrivexTexto COD_CTA,
+    EscrivexTexto INFO_COMPL);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroI299(EscrivexTexto NUM_PROC, EscrivexTexto IND_PROC);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroI300(
+    EscrivexTexto COD_COMP, EscrivexTexto DET_VALOR, EscrivexTexto COD_CTA,
+    EscrivexTexto INFO_COMPL);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroI399(EscrivexTexto NUM_PROC, EscrivexTexto IND_PROC);
 ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroI990(void);
 
 /* ---- Block M: computation of PIS/PASEP and COFINS */
