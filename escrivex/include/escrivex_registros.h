@@ -29,8 +29,11 @@
     X(M115, 8) X(M200, 12) X(M205, 3) X(M210, 15) X(M211, 5) X(M215, 9) X(M220, 6) X(M225, 8)      \
     X(M230, 6) X(M300, 7) X(M350, 5) X(M400, 4) X(M410, 4) X(M500, 14) X(M505, 9) X(M510, 6)       \
     X(M515, 8) X(M600, 12) X(M605, 3) X(M610, 15) X(M611, 5) X(M615, 9) X(M620, 6) X(M625, 8)      \
-    X(M630, 6) X(M700, 7) X(M800, 4) X(M810, 4) X(M990, 0) X(P001, 1) X(P990, 0) X(1001, 1)        \
-    X(1990, 0) X(9001, 1) X(9900, 0) X(9990, 0) X(9999, 0)
+    X(M630, 6) X(M700, 7) X(M800, 4) X(M810, 4) X(M990, 0) X(P001, 1) X(P010, 1) X(P100, 11)       \
+    X(P110, 4) X(P199, 2) X(P200, 6) X(P210, 6) X(P990, 0) X(1001, 1) X(1010, 6) X(1011, 25)       \
+    X(1020, 3) X(1050, 18) X(1100, 17) X(1101, 21) X(1102, 3) X(1200, 10) X(1210, 10) X(1220, 4)   \
+    X(1300, 7) X(1500, 17) X(1501, 21) X(1502, 3) X(1600, 10) X(1610, 10) X(1620, 4) X(1700, 7)    \
+    X(1800, 8) X(1809, 2) X(1900, 12) X(1990, 0) X(9001, 1) X(9900, 0) X(9990, 0) X(9999, 0)
 
 #ifndef ESCRIVEX_SO_LISTAS
 
@@ -594,10 +597,122 @@ ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroM990(void);
 
 /* ---- Block P: payroll contribution on gross revenue */
 ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroP001(EscrivexTexto IND_MOV);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroP010(EscrivexTexto CNPJ);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroP100(
+    EscrivexTexto DT_INI, EscrivexTexto DT_FIN, EscrivexTexto VL_REC_TOT_EST,
+    EscrivexTexto COD_ATIV_ECON, EscrivexTexto VL_REC_ATIV_ESTAB, EscrivexTexto VL_EXC,
+    EscrivexTexto VL_BC_CONT, EscrivexTexto ALIQ_CONT, EscrivexTexto VL_CONT_APU,
+    EscrivexTexto COD_CTA, EscrivexTexto INFO_COMPL);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroP110(
+    EscrivexTexto NUM_CAMPO, EscrivexTexto COD_DET, EscrivexTexto DET_VALOR,
+    EscrivexTexto INF_COMPL);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroP199(EscrivexTexto NUM_PROC, EscrivexTexto IND_PROC);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroP200(
+    EscrivexTexto PER_REF, EscrivexTexto VL_TOT_CONT_APU, EscrivexTexto VL_TOT_AJ_REDUC,
+    EscrivexTexto VL_TOT_AJ_ACRES, EscrivexTexto VL_TOT_CONT_DEV, EscrivexTexto COD_REC);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroP210(
+    EscrivexTexto IND_AJ, EscrivexTexto VL_AJ, EscrivexTexto COD_AJ, EscrivexTexto NUM_DOC,
+    EscrivexTexto DESCR_AJ, EscrivexTexto DT_REF);
 ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroP990(void);
 
 /* ---- Block 1: complements */
 ESCRIVEX_API int32_t ESCRIVEX_CALL Registro1001(EscrivexTexto IND_MOV);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Registro1010(
+    EscrivexTexto NUM_PROC, EscrivexTexto ID_SEC_JUD, EscrivexTexto ID_VARA,
+    EscrivexTexto IND_NAT_ACAO, EscrivexTexto DESC_DEC_JUD, EscrivexTexto DT_SENT_JUD);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Registro1011(
+    EscrivexTexto REG_REF, EscrivexTexto CHAVE_DOC, EscrivexTexto COD_PART, EscrivexTexto COD_ITEM,
+    EscrivexTexto DT_OPER, EscrivexTexto VL_OPER, EscrivexTexto CST_PIS, EscrivexTexto VL_BC_PIS,
+    EscrivexTexto ALIQ_PIS, EscrivexTexto VL_PIS, EscrivexTexto CST_COFINS,
+    EscrivexTexto VL_BC_COFINS, EscrivexTexto ALIQ_COFINS, EscrivexTexto VL_COFINS,
+    EscrivexTexto CST_PIS_SUSP, EscrivexTexto VL_BC_PIS_SUSP, EscrivexTexto ALIQ_PIS_SUSP,
+    EscrivexTexto VL_PIS_SUSP, EscrivexTexto CST_COFINS_SUSP, EscrivexTexto VL_BC_COFINS_SUSP,
+    EscrivexTexto ALIQ_COFINS_SUSP, EscrivexTexto VL_COFINS_SUSP, EscrivexTexto COD_CTA,
+    EscrivexTexto COD_CCUS, EscrivexTexto DESC_DOC_OPER);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Registro1020(
+    EscrivexTexto NUM_PROC, EscrivexTexto IND_NAT_ACAO, EscrivexTexto DT_DEC_ADM);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Registro1050(
+    EscrivexTexto DT_REF, EscrivexTexto IND_AJ_BC, EscrivexTexto CNPJ, EscrivexTexto VL_AJ_TOT,
+    EscrivexTexto VL_AJ_CST01, EscrivexTexto VL_AJ_CST02, EscrivexTexto VL_AJ_CST03,
+    EscrivexTexto VL_AJ_CST04, EscrivexTexto VL_AJ_CST05, EscrivexTexto VL_AJ_CST06,
+    EscrivexTexto VL_AJ_CST07, EscrivexTexto VL_AJ_CST08, EscrivexTexto VL_AJ_CST09,
+    EscrivexTexto VL_AJ_CST49, EscrivexTexto VL_AJ_CST99, EscrivexTexto IND_APROP,
+    EscrivexTexto NUM_REC, EscrivexTexto INFO_COMPL);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Registro1100(
+    EscrivexTexto PER_APU_CRED, EscrivexTexto ORIG_CRED, EscrivexTexto CNPJ_SUC,
+    EscrivexTexto COD_CRED, EscrivexTexto VL_CRED_APU, EscrivexTexto VL_CRED_EXT_APU,
+    EscrivexTexto VL_TOT_CRED_APU, EscrivexTexto VL_CRED_DESC_PA_ANT,
+    EscrivexTexto VL_CRED_PER_PA_ANT, EscrivexTexto VL_CRED_DCOMP_PA_ANT,
+    EscrivexTexto SD_CRED_DISP_EFD, EscrivexTexto VL_CRED_DESC_EFD, EscrivexTexto VL_CRED_PER_EFD,
+    EscrivexTexto VL_CRED_DCOMP_EFD, EscrivexTexto VL_CRED_TRANS, EscrivexTexto VL_CRED_OUT,
+    EscrivexTexto SLD_CRED_FIM);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Registro1101(
+    EscrivexTexto COD_PART, EscrivexTexto COD_ITEM, EscrivexTexto COD_MOD, EscrivexTexto SER,
+    EscrivexTexto SUB_SER, EscrivexTexto NUM_DOC, EscrivexTexto DT_OPER, EscrivexTexto CHV_NFE,
+    EscrivexTexto VL_OPER, EscrivexTexto CFOP, EscrivexTexto NAT_BC_CRED,
+    EscrivexTexto IND_ORIG_CRED, EscrivexTexto CST_PIS, EscrivexTexto VL_BC_PIS,
+    EscrivexTexto ALIQ_PIS, EscrivexTexto VL_PIS, EscrivexTexto COD_CTA, EscrivexTexto COD_CCUS,
+    EscrivexTexto DESC_COMPL, EscrivexTexto PER_ESCRIT, EscrivexTexto CNPJ);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Registro1102(
+    EscrivexTexto VL_CRED_PIS_TRIB_MI, EscrivexTexto VL_CRED_PIS_NT_MI,
+    EscrivexTexto VL_CRED_PIS_EXP);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Registro1200(
+    EscrivexTexto PER_APUR_ANT, EscrivexTexto NAT_CONT_REC, EscrivexTexto VL_CONT_APUR,
+    EscrivexTexto VL_CRED_PIS_DESC, EscrivexTexto VL_CONT_DEV, EscrivexTexto VL_OUT_DED,
+    EscrivexTexto VL_CONT_EXT, EscrivexTexto VL_MUL, EscrivexTexto VL_JUR, EscrivexTexto DT_RECOL);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Registro1210(
+    EscrivexTexto CNPJ, EscrivexTexto CST_PIS, EscrivexTexto COD_PART, EscrivexTexto DT_OPER,
+    EscrivexTexto VL_OPER, EscrivexTexto VL_BC_PIS, EscrivexTexto ALIQ_PIS, EscrivexTexto VL_PIS,
+    EscrivexTexto COD_CTA, EscrivexTexto DESC_COMPL);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Registro1220(
+    EscrivexTexto PER_APU_CRED, EscrivexTexto ORIG_CRED, EscrivexTexto COD_CRED,
+    EscrivexTexto VL_CRED);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Registro1300(
+    EscrivexTexto IND_NAT_RET, EscrivexTexto PR_REC_RET, EscrivexTexto VL_RET_APU,
+    EscrivexTexto VL_RET_DED, EscrivexTexto VL_RET_PER, EscrivexTexto VL_RET_DCOMP,
+    EscrivexTexto SLD_RET);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Registro1500(
+    EscrivexTexto PER_APU_CRED, EscrivexTexto ORIG_CRED, EscrivexTexto CNPJ_SUC,
+    EscrivexTexto COD_CRED, EscrivexTexto VL_CRED_APU, EscrivexTexto VL_CRED_EXT_APU,
+    EscrivexTexto VL_TOT_CRED_APU, EscrivexTexto VL_CRED_DESC_PA_ANT,
+    EscrivexTexto VL_CRED_PER_PA_ANT, EscrivexTexto VL_CRED_DCOMP_PA_ANT,
+    EscrivexTexto SD_CRED_DISP_EFD, EscrivexTexto VL_CRED_DESC_EFD, EscrivexTexto VL_CRED_PER_EFD,
+    EscrivexTexto VL_CRED_DCOMP_EFD, EscrivexTexto VL_CRED_TRANS, EscrivexTexto VL_CRED_OUT,
+    EscrivexTexto SLD_CRED_FIM);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Registro1501(
+    EscrivexTexto COD_PART, EscrivexTexto COD_ITEM, EscrivexTexto COD_MOD, EscrivexTexto SER,
+    EscrivexTexto SUB_SER, EscrivexTexto NUM_DOC, EscrivexTexto DT_OPER, EscrivexTexto CHV_NFE,
+    EscrivexTexto VL_OPER, EscrivexTexto CFOP, EscrivexTexto NAT_BC_CRED,
+    EscrivexTexto IND_ORIG_CRED, EscrivexTexto CST_COFINS, EscrivexTexto VL_BC_COFINS,
+    EscrivexTexto ALIQ_COFINS, EscrivexTexto VL_COFINS, EscrivexTexto COD_CTA,
+    EscrivexTexto COD_CCUS, EscrivexTexto DESC_COMPL, EscrivexTexto PER_ESCRIT, EscrivexTexto CNPJ);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Registro1502(
+    EscrivexTexto VL_CRED_COFINS_TRIB_MI, EscrivexTexto VL_CRED_COFINS_NT_MI,
+    EscrivexTexto VL_CRED_COFINS_EXP);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Registro1600(
+    EscrivexTexto PER_APUR_ANT, EscrivexTexto NAT_CONT_REC, EscrivexTexto VL_CONT_APUR,
+    EscrivexTexto VL_CRED_COFINS_DESC, EscrivexTexto VL_CONT_DEV, EscrivexTexto VL_OUT_DED,
+    EscrivexTexto VL_CONT_EXT, EscrivexTexto VL_MUL, EscrivexTexto VL_JUR, EscrivexTexto DT_RECOL);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Registro1610(
+    EscrivexTexto CNPJ, EscrivexTexto CST_COFINS, EscrivexTexto COD_PART, EscrivexTexto DT_OPER,
+    EscrivexTexto VL_OPER, EscrivexTexto VL_BC_COFINS, EscrivexTexto ALIQ_COFINS,
+    EscrivexTexto VL_COFINS, EscrivexTexto COD_CTA, EscrivexTexto DESC_COMPL);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Registro1620(
+    EscrivexTexto PER_APU_CRED, EscrivexTexto ORIG_CRED, EscrivexTexto COD_CRED,
+    EscrivexTexto VL_CRED);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Registro1700(
+    EscrivexTexto IND_NAT_RET, EscrivexTexto PR_REC_RET, EscrivexTexto VL_RET_APU,
+    EscrivexTexto VL_RET_DED, EscrivexTexto VL_RET_PER, EscrivexTexto VL_RET_DCOMP,
+    EscrivexTexto SLD_RET);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Registro1800(
+    EscrivexTexto INC_IMOB, EscrivexTexto REC_RECEB_RET, EscrivexTexto REC_FIN_RET,
+    EscrivexTexto BC_RET, EscrivexTexto ALIQ_RET, EscrivexTexto VL_REC_UNI,
+    EscrivexTexto DT_REC_UNI, EscrivexTexto COD_REC);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Registro1809(EscrivexTexto NUM_PROC, EscrivexTexto IND_PROC);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Registro1900(
+    EscrivexTexto CNPJ, EscrivexTexto COD_MOD, EscrivexTexto SER, EscrivexTexto SUB_SER,
+    EscrivexTexto COD_SIT, EscrivexTexto VL_TOT_REC, EscrivexTexto QUANT_DOC, EscrivexTexto CST_PIS,
+    EscrivexTexto CST_COFINS, EscrivexTexto CFOP, EscrivexTexto INF_COMPL, EscrivexTexto COD_CTA);
 ESCRIVEX_API int32_t ESCRIVEX_CALL Registro1990(void);
 
 /* ---- Block 9: control and closing */
