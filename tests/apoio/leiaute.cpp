@@ -9,8 +9,9 @@ namespace escrivex::teste {
 
 namespace {
 
-// The layout whose record shapes the catalogue follows, in the copy kept with the sources.
-constexpr const char *kArquivoLeiaute = ESCRIVEX_DIR_FONTES "/escrivex/records/leiaute/leiaute_003.tsv";
+// The current layout, whose record shapes the catalogue follows, in the copy kept with
+// the sources.
+constexpr const char *kArquivoLeiaute = ESCRIVEX_DIR_FONTES "/escrivex/records/leiaute/leiaute_006.tsv";
 
 // Code → highest field number, read once. Columns: code, field_no, name, type, size, ...
 const std::map<std::string, int, std::less<>> &leiaute() {

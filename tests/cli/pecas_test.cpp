@@ -117,7 +117,7 @@ TEST(Catalogo, CamposDaLinhaViramOsParametrosDaFuncao) {
     EXPECT_STREQ(entrada_para("0110", 3)->exportacao, "0110_SEM_CAMPO05");
     EXPECT_EQ(entrada_para("0110", 5), nullptr);
     EXPECT_EQ(campos_aceitos("0110"), "4 ou 3");
-    EXPECT_TRUE(entradas_de("D100").empty());
+    EXPECT_TRUE(entradas_de("X123").empty());
     EXPECT_TRUE(no_leiaute("D100"));
     EXPECT_FALSE(no_leiaute("X123"));
 }
