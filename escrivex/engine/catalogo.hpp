@@ -104,13 +104,11 @@ struct Efeito {
     Reg obrigatorios[4] = {};
 };
 
-// The trace header that an entry gets when it names none: " REGISTRO " and its code.
-inline constexpr char kCabecalhoPadrao[] = " REGISTRO ";
-
 struct Registro {
     const char *codigo = nullptr;      // the record code, also the line's first field
     const char *exportacao = nullptr;  // the export's name after "Registro" ("0110_SEM_CAMPO05")
-    const char *cabecalho = kCabecalhoPadrao;  // the trace header; null when the record has none
+    // The trace header; left empty, " REGISTRO " and the code (see define_entrada).
+    std::string_view cabecalho = {};
     int16_t largura = 0;               // the stored width of the labels
     std::span<const Campo> campos;
     std::span<const Verificacao> verificacoes = {};
@@ -126,6 +124,7 @@ struct Registro {
     void (*monta_linha)(Chamada &) = nullptr; // builds the line itself
     int32_t (*executa)(Chamada &) = nullptr;  // replaces the skeleton after the guard
     Reg tipo = Reg::Nenhum;  // its registry entry, set by define_entrada from the code
+    bool sem_cabecalho = false;  // the record's trace has no header line
     // The layout field (2 = the first after the code) of each parameter, when the
     // parameters do not follow the layout's order; fields are then normalised, traced
     // and written in the layout's order.
@@ -155,7 +154,8 @@ consteval Registro define_entrada(std::string_view exportacao, Registro r) {
     r.tipo = tipo;
     r.codigo = kCodigos[static_cast<std::size_t>(tipo)].data();
     r.exportacao = exportacao.data();
-    if (r.cabecalho == kCabecalhoPadrao) r.cabecalho = detalhe::kCabecalhos[static_cast<std::size_t>(tipo)];
+    // Sizes, not addresses, are compared: the sanitizers' builds cannot fold the latter.
+    if (r.cabecalho.empty() && !r.sem_cabecalho) r.cabecalho = detalhe::kCabecalhos[static_cast<std::size_t>(tipo)];
     return r;
 }
 

@@ -229,7 +229,7 @@ std::string escapa_controles(std::string_view texto) {
 void monta_rastro(const Chamada &ch) {
     Lista &rastro = geracao().ListaRastro;
     rastro.clear();
-    if (ch.registro->cabecalho) rastro.emplace_back(ch.registro->cabecalho);
+    if (!ch.registro->sem_cabecalho) rastro.emplace_back(ch.registro->cabecalho);
     em_ordem_do_leiaute(*ch.registro, [&](int k) {
         if (!ch.normalizado[k]) return;
         std::string &linha = rastro.emplace_back("\t");

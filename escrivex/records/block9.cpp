@@ -218,7 +218,7 @@ int64_t linhas_de_9900() {
 
 ESCRIVEX_ENTRADA(9900, .largura = 57, .campos = k9900, .parametros = 0, .executa = executa_9900);
 
-ESCRIVEX_ENTRADA(9999, .cabecalho = nullptr, .largura = 0, .campos = k9999, .verificacoes = k9999Verificacoes,
-                 .parametros = 0, .valores = total_do_arquivo);
+ESCRIVEX_ENTRADA(9999, .largura = 0, .campos = k9999, .verificacoes = k9999Verificacoes,
+                 .parametros = 0, .valores = total_do_arquivo, .sem_cabecalho = true);
 
 }  // namespace escrivex::catalogo
