@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs what building and testing Escrivex needs on Debian: the compiler and CMake,
-# GoogleTest, CLI11, nlohmann-json, Python (the generator of the record headers),
-# and the locales that the tests of number settings use.
+# GoogleTest, CLI11, nlohmann-json, Python (the generator of the record headers, the
+# Python package) with pytest, and the locales that the tests of number settings use.
 set -euo pipefail
 
 pacotes=(build-essential cmake pkg-config libgtest-dev libgmock-dev
-         libcli11-dev nlohmann-json3-dev python3 locales)
+         libcli11-dev nlohmann-json3-dev python3 python3-pytest locales)
 
 faltando=()
 for p in "${pacotes[@]}"; do

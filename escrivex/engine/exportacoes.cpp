@@ -44,3 +44,39 @@ ESCRIVEX_API void ESCRIVEX_CALL Trata_SPED(EscrivexTexto linha) {
 }
 
 }  // extern "C"
+
+// ---- What the last call left -------------------------------------------------------
+
+namespace {
+
+const char *item(const Lista &lista, int32_t i) {
+    return i >= 0 && static_cast<std::size_t>(i) < lista.size() ? lista[static_cast<std::size_t>(i)].c_str() : nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_UltimoRetorno(void) { return ultima_chamada().retorno; }
+
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_QuantidadeErros(void) {
+    return static_cast<int32_t>(ultima_chamada().erros.size());
+}
+
+ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_Erro(int32_t i) { return item(ultima_chamada().erros, i); }
+
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_QuantidadeObservacoes(void) {
+    return static_cast<int32_t>(ultima_chamada().observacoes.size());
+}
+
+ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_Observacao(int32_t i) {
+    return item(ultima_chamada().observacoes, i);
+}
+
+ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_UltimasLinhas(int32_t *tamanho) {
+    const std::string &linhas = ultima_chamada().linhas;
+    if (tamanho) *tamanho = static_cast<int32_t>(linhas.size());
+    return linhas.c_str();
+}
+
+}  // extern "C"

@@ -86,9 +86,7 @@ bool remove_anteriores() {
     return true;
 }
 
-}  // namespace
-
-int Inicia_SPED(std::string_view saida, std::string_view entrada) {
+int inicia(std::string_view saida, std::string_view entrada) {
     Geracao &g = geracao();
     if (g.Iniciado) return -1;
     pl::fecha_arquivos();
@@ -108,6 +106,17 @@ int Inicia_SPED(std::string_view saida, std::string_view entrada) {
     if (!g.ListaObservacoes.empty()) GravaErros(g.ListaErros);
     ConstroiTabelaRegistros();
     return 0;
+}
+
+}  // namespace
+
+int Inicia_SPED(std::string_view saida, std::string_view entrada) {
+    // The start is a call of its own: what is read of the last call afterwards is its
+    // notices, not what the closing records of an earlier generation left.
+    inicia_diagnostico();
+    const int retorno = inicia(saida, entrada);
+    conclui_diagnostico(retorno);
+    return retorno;
 }
 
 void Finaliza_SPED() {

@@ -27,9 +27,10 @@ struct Geracao {
 
 Geracao &geracao();
 
-// What the last record call left: its result, the messages it wrote to erro.txt and the
-// lines it appended to the bookkeeping file. Whoever drives the library in process (the
-// command-line tool, the tests) reads a call's outcome here instead of parsing erro.txt.
+// What the last call of a record function, Trata_SPED or Inicia_SPED left: its result,
+// the messages it wrote to erro.txt and the lines it appended to the bookkeeping file.
+// Whoever drives the library (the command-line tool, the tests, hosts through the
+// Escrivex_ extensions) reads a call's outcome here instead of parsing erro.txt.
 struct Diagnostico {
     int32_t retorno = 0;
     Lista erros;

@@ -116,6 +116,44 @@ ESCRIVEX_VALIDADORES(ESCRIVEX_PROTOTIPO_VALIDADOR)
 /* The state registration and its state abbreviation. */
 ESCRIVEX_API bool ESCRIVEX_CALL vInscEst(EscrivexTexto inscricao, EscrivexTexto uf);
 
+/* ---- For hosts that bind the exports at run time -------------------------------- */
+/*
+ * The record exports of ESCRIVEX_REGISTROS in file order, i counted from 0: how many
+ * there are; the name of export i after "Registro" ("C100", "0110_SEM_CAMPO05"); its
+ * parameter count; and, for its parameter k counted from 0, the layout's name of the
+ * field it carries (the prototype's name), that field's number in the layout (1 being
+ * the record code), its decimal places (-1: none) and its exact width (0: its size is a
+ * maximum). Out of range: a null name, -1 for the numbers. The names live as long as
+ * the library.
+ */
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_QuantidadeRegistros(void);
+ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_NomeRegistro(int32_t i);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_ParametrosRegistro(int32_t i);
+ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_NomeParametro(int32_t i, int32_t k);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_CampoParametro(int32_t i, int32_t k);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_DecimaisParametro(int32_t i, int32_t k);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_LarguraParametro(int32_t i, int32_t k);
+
+/* The validators: those of ESCRIVEX_VALIDADORES, then vInscEst; the name of validator i
+ * and its parameter count. Out of range: a null name and -1. */
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_QuantidadeValidadores(void);
+ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_NomeValidador(int32_t i);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_ParametrosValidador(int32_t i);
+
+/*
+ * What the last call of Inicia_SPED, Trata_SPED or a record export left: its result;
+ * the error messages and the observations that it wrote to erro.txt, i counted from 0;
+ * and the lines that it appended to the bookkeeping file, each followed by CR LF (their
+ * length in bytes goes to `tamanho` when it is not null). Windows-1252 texts, valid
+ * until the next of those calls; a null text when i is out of range.
+ */
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_UltimoRetorno(void);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_QuantidadeErros(void);
+ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_Erro(int32_t i);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_QuantidadeObservacoes(void);
+ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_Observacao(int32_t i);
+ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_UltimasLinhas(int32_t *tamanho);
+
 #ifdef __cplusplus
 }
 #endif
