@@ -90,7 +90,8 @@ Janela::Janela(Dialogos &dialogos, Chamador chamador, QWidget *pai)
     QAction *item = menu_->addAction(QString::fromUtf8(kLegendaSequencia));
     connect(item, &QAction::triggered, this, &Janela::executa_sequencia);
 
-    saida_->setText(saida_padrao());
+    saida_padrao_ = saida_padrao();
+    saida_->setText(saida_padrao_);
     entrada_->setText(QCoreApplication::applicationDirPath());
 
     // Keyboard order: the folders and their browse buttons, the pages, then "Sair".
@@ -253,7 +254,7 @@ void Janela::escolhe_pasta(QLineEdit &caixa) {
 
 void Janela::abre_geracao() {
     // The default output folder is created here, when it is first needed.
-    if (saida_->text() == saida_padrao()) QDir().mkpath(saida_->text());
+    if (saida_->text() == saida_padrao_) QDir().mkpath(saida_padrao_);
     const Texto saida(caminho_para_biblioteca(saida_->text()));
     const Texto entrada(caminho_para_biblioteca(entrada_->text()));
     if (Inicia_SPED(saida.get(), entrada.get()) == -1)

@@ -65,6 +65,7 @@ private:
     QTabWidget *paginas_ = nullptr;
     QPushButton *sair_ = nullptr;
     QMenu *menu_ = nullptr;
+    QString saida_padrao_;  // the default output folder, as it was when the window opened
 };
 
 }  // namespace provix
