@@ -26,6 +26,7 @@ int main(int argc, char **argv) {
     provix::Janela janela(dialogos);
     dialogos.define_pai(&janela);
     provix::instala_caixa_da_biblioteca(&dialogos);
+    janela.move(janela.screen()->availableGeometry().center() - janela.rect().center());
     janela.show();
 
     int codigo = 0;
