@@ -151,20 +151,33 @@ def quebra_parametros(params, largura=100):
     return "\n".join(linhas)
 
 
+def le_opcionais():
+    """Fields that the current layout marks as not required: {code: bit mask of field numbers}."""
+    mascaras = {}
+    for linha in LEIAUTE.read_text(encoding="utf-8").splitlines()[1:]:
+        c = linha.split("\t")
+        if c[7] == "N":
+            mascaras[c[0]] = mascaras.get(c[0], 0) | (1 << int(c[1]))
+    return mascaras
+
+
 def tipos_privados(mestra):
     tipos = [l for l in mestra if l["ocorrencia"] != "-"]
     if len(tipos) != 198:
         sys.exit(f"{MESTRA.name}: {len(tipos)} record types, 198 expected")
-    itens = [f"X({l['codigo']}, \"{l['ocorrencia']}\", {'true' if l['obrigatorio'] == 'S' else 'false'})"
+    opcionais = le_opcionais()
+    itens = [f"X({l['codigo']}, \"{l['ocorrencia']}\", {'true' if l['obrigatorio'] == 'S' else 'false'}, "
+             f"0x{opcionais.get(l['codigo'], 0):x})"
              for l in tipos]
     linhas = [f"// {CARIMBO}", "//",
               "// ESCRIVEX_TIPOS(X): the record types of the layout in file order, their index in",
               "// TabelaRegistros being their position plus one; X(code, occurrence, initially",
-              "// mandatory).",
+              "// mandatory, optional fields). The last is a mask of the layout fields (bit k for",
+              "// field k, 1 being the code) that the current layout does not require.",
               "#pragma once", "", "#define ESCRIVEX_TIPOS(X) \\"]
     corpo = []
-    for i in range(0, len(itens), 3):
-        corpo.append("    " + " ".join(itens[i:i + 3]))
+    for i in range(0, len(itens), 2):
+        corpo.append("    " + " ".join(itens[i:i + 2]))
     linhas.append(" \\\n".join(corpo))
     return "\n".join(linhas) + "\n"
 

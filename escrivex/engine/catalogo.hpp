@@ -35,11 +35,20 @@ struct Condicao {
     const char *valor = nullptr;
     bool prefixo = false;  // the field begins with `valor` instead of being equal to it
     bool positivo = false; // instead of a text: the field, read as a number, is above zero
+    bool negada = false;   // holds when the comparison above does not
 };
+
+// The condition turned around: "field 4 is not 02|".
+constexpr Condicao nao(Condicao c) {
+    c.negada = !c.negada;
+    return c;
+}
 
 // The numeric field k, read as a decimal number, is greater than zero.
 constexpr Condicao maior_que_zero(uint8_t campo) { return {.campo = campo, .positivo = true}; }
 
+// A check that asks a validator about a field which the current layout does not require
+// passes when the field is left empty ("|"): an empty optional field is lawful.
 enum class Regra : uint8_t {
     Falso,            // the validator answers false for the field
     FalsoComNumeros,  // ... and FiltraNumerico of the field is not empty
@@ -129,7 +138,7 @@ namespace detalhe {
 // The trace headers by the rule, one per type: " REGISTRO 0000" ... " REGISTRO 9999".
 inline constexpr const char *kCabecalhos[kUltimoRegistro + 1] = {
     nullptr,
-#define ESCRIVEX_CABECALHO(codigo, ocorrencia, obrigatorio) " REGISTRO " #codigo,
+#define ESCRIVEX_CABECALHO(codigo, ocorrencia, obrigatorio, opcionais) " REGISTRO " #codigo,
     ESCRIVEX_TIPOS(ESCRIVEX_CABECALHO)
 #undef ESCRIVEX_CABECALHO
 };

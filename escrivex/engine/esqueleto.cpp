@@ -50,14 +50,18 @@ bool acima_de_zero(std::string_view v) {
     return std::any_of(v.begin(), v.end(), [](char c) { return c >= '1' && c <= '9'; });
 }
 
-bool vale(const Condicao &c, const Chamada &ch) {
-    if (c.campo == 0) return true;
-    const std::string &v = ch.campo(c.campo);
+bool compara(const Condicao &c, const std::string &v) {
     if (c.positivo) return acima_de_zero(v);
     return c.prefixo ? std::string_view(v).starts_with(c.valor) : v == c.valor;
 }
 
+bool vale(const Condicao &c, const Chamada &ch) {
+    if (c.campo == 0) return true;
+    return compara(c, ch.campo(c.campo)) != c.negada;
+}
+
 bool falhou(const Verificacao &v, const Chamada &ch) {
+    if ((v.regra == Regra::Falso || v.regra == Regra::FalsoComNumeros) && ch.opcional_vazio(v.campo)) return false;
     switch (v.regra) {
         case Regra::Falso:
             return !v.validador(ch.campo(v.campo));
@@ -177,6 +181,10 @@ void Chamada::normaliza_campo(int k) {
         observacao(rotulo_armazenado(*registro, k) +
                    "\tQuantidade de caracteres maior que o permitido - Permitido: " + std::to_string(tamanho) +
                    "; Passados: " + std::to_string(passados));
+}
+
+bool Chamada::opcional_vazio(int k) const {
+    return k > 0 && valores[k] == "|" && campo_opcional(registro->tipo, campo_de_leiaute(*registro, k));
 }
 
 void Chamada::define_bruto(int k, std::string texto) {

@@ -30,6 +30,8 @@ struct Chamada {
 
     // Normalises field k by its kind, size and label, with its overflow observation.
     void normaliza_campo(int k);
+    // Field k is empty after normalisation and the current layout does not require it.
+    bool opcional_vazio(int k) const;
     // Sets the raw value of field k to a text of the hook's own.
     void define_bruto(int k, std::string texto);
 

@@ -16,7 +16,7 @@ struct Inicial {
 // Occurrence and initial mandatory flag of each type, entry 0 blank.
 constexpr Inicial kIniciais[kUltimoRegistro + 1] = {
     {"", false},
-#define ESCRIVEX_INICIAL(codigo, ocorrencia, obrigatorio) {ocorrencia, obrigatorio},
+#define ESCRIVEX_INICIAL(codigo, ocorrencia, obrigatorio, opcionais) {ocorrencia, obrigatorio},
     ESCRIVEX_TIPOS(ESCRIVEX_INICIAL)
 #undef ESCRIVEX_INICIAL
 };

@@ -15,7 +15,7 @@ namespace escrivex {
 // R9999 is 198. Records name one another by these, so a misspelt code does not compile.
 enum class Reg : uint8_t {
     Nenhum = 0,
-#define ESCRIVEX_SIMBOLO(codigo, ocorrencia, obrigatorio) R##codigo,
+#define ESCRIVEX_SIMBOLO(codigo, ocorrencia, obrigatorio, opcionais) R##codigo,
     ESCRIVEX_TIPOS(ESCRIVEX_SIMBOLO)
 #undef ESCRIVEX_SIMBOLO
 };
@@ -40,12 +40,26 @@ extern Tabela TabelaRegistros;
 // The codes in file order, entry 0 being "".
 inline constexpr std::array<std::string_view, kUltimoRegistro + 1> kCodigos = {
     "",
-#define ESCRIVEX_CODIGO(codigo, ocorrencia, obrigatorio) #codigo,
+#define ESCRIVEX_CODIGO(codigo, ocorrencia, obrigatorio, opcionais) #codigo,
     ESCRIVEX_TIPOS(ESCRIVEX_CODIGO)
 #undef ESCRIVEX_CODIGO
 };
 
 constexpr std::string_view codigo_de(Reg r) { return kCodigos[static_cast<std::size_t>(r)]; }
+
+// The layout fields of each type that the current layout does not require (bit k for
+// field k, 1 being the code), entry 0 blank.
+inline constexpr std::array<uint64_t, kUltimoRegistro + 1> kOpcionais = {
+    0,
+#define ESCRIVEX_OPCIONAL(codigo, ocorrencia, obrigatorio, opcionais) opcionais,
+    ESCRIVEX_TIPOS(ESCRIVEX_OPCIONAL)
+#undef ESCRIVEX_OPCIONAL
+};
+
+// Whether layout field `campo` (1 being the code) of type `r` may be left empty.
+constexpr bool campo_opcional(Reg r, int campo) {
+    return campo > 0 && campo < 64 && ((kOpcionais[static_cast<std::size_t>(r)] >> campo) & 1U) != 0;
+}
 
 // The symbol of a code at compile time; Reg::Nenhum when the layout has no such type.
 consteval Reg simbolo_de(std::string_view codigo) {

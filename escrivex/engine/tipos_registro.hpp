@@ -2,73 +2,107 @@
 //
 // ESCRIVEX_TIPOS(X): the record types of the layout in file order, their index in
 // TabelaRegistros being their position plus one; X(code, occurrence, initially
-// mandatory).
+// mandatory, optional fields). The last is a mask of the layout fields (bit k for
+// field k, 1 being the code) that the current layout does not require.
 #pragma once
 
 #define ESCRIVEX_TIPOS(X) \
-    X(0000, "1", true) X(0001, "1", true) X(0035, "1:N", false) \
-    X(0100, "V", false) X(0110, "1", true) X(0111, "1:1", false) \
-    X(0120, "V", false) X(0140, "V", true) X(0145, "1:N", false) \
-    X(0150, "1:N", false) X(0190, "1:N", false) X(0200, "1:N", false) \
-    X(0205, "1:N", false) X(0206, "1:1", false) X(0208, "1:1", false) \
-    X(0400, "1:N", false) X(0450, "1:N", false) X(0500, "V", false) \
-    X(0600, "V", false) X(0900, "1", false) X(0990, "1", true) \
-    X(A001, "1", true) X(A010, "V", false) X(A100, "1:N", false) \
-    X(A110, "1:N", false) X(A111, "1:N", false) X(A120, "1:N", false) \
-    X(A170, "1:N", false) X(A990, "1", true) X(C001, "1", true) \
-    X(C010, "V", false) X(C100, "1:N", false) X(C110, "1:N", false) \
-    X(C111, "1:N", false) X(C120, "1:N", false) X(C170, "1:N", false) \
-    X(C175, "1:N", false) X(C180, "1:N", false) X(C181, "1:N", false) \
-    X(C185, "1:N", false) X(C188, "1:N", false) X(C190, "1:N", false) \
-    X(C191, "1:N", false) X(C195, "1:N", false) X(C198, "1:N", false) \
-    X(C199, "1:N", false) X(C380, "1:N", false) X(C381, "1:N", false) \
-    X(C385, "1:N", false) X(C395, "1:N", false) X(C396, "1:N", false) \
-    X(C400, "1:N", false) X(C405, "1:N", false) X(C481, "1:N", false) \
-    X(C485, "1:N", false) X(C489, "1:N", false) X(C490, "1:N", false) \
-    X(C491, "1:N", false) X(C495, "1:N", false) X(C499, "1:N", false) \
-    X(C500, "1:N", false) X(C501, "1:N", false) X(C505, "1:N", false) \
-    X(C509, "1:N", false) X(C600, "1:N", false) X(C601, "1:N", false) \
-    X(C605, "1:N", false) X(C609, "1:N", false) X(C860, "1:N", false) \
-    X(C870, "1:N", false) X(C880, "1:N", false) X(C890, "1:N", false) \
-    X(C990, "1", true) X(D001, "1", true) X(D010, "V", false) \
-    X(D100, "1:N", false) X(D101, "1:N", false) X(D105, "1:N", false) \
-    X(D111, "1:N", false) X(D200, "1:N", false) X(D201, "1:N", false) \
-    X(D205, "1:N", false) X(D209, "1:N", false) X(D300, "1:N", false) \
-    X(D309, "1:N", false) X(D350, "1:N", false) X(D359, "1:N", false) \
-    X(D500, "1:N", false) X(D501, "1:N", false) X(D505, "1:N", false) \
-    X(D509, "1:N", false) X(D600, "1:N", false) X(D601, "1:N", false) \
-    X(D605, "1:N", false) X(D609, "1:N", false) X(D990, "1", true) \
-    X(F001, "1", true) X(F010, "V", false) X(F100, "1:N", false) \
-    X(F111, "1:N", false) X(F120, "1:N", false) X(F129, "1:N", false) \
-    X(F130, "1:N", false) X(F139, "1:N", false) X(F150, "1:N", false) \
-    X(F200, "1:N", false) X(F205, "1:N", false) X(F210, "1:N", false) \
-    X(F211, "1:N", false) X(F500, "1:N", false) X(F509, "1:N", false) \
-    X(F510, "1:N", false) X(F519, "1:N", false) X(F525, "1:N", false) \
-    X(F550, "1:N", false) X(F559, "1:N", false) X(F560, "1:N", false) \
-    X(F569, "1:N", false) X(F600, "1:N", false) X(F700, "1:N", false) \
-    X(F800, "1:N", false) X(F990, "1", true) X(I001, "1", true) \
-    X(I010, "V", false) X(I100, "1:N", false) X(I200, "1:N", false) \
-    X(I299, "1:N", false) X(I300, "1:N", false) X(I399, "1:1", false) \
-    X(I990, "1", true) X(M001, "1", true) X(M100, "V", false) \
-    X(M105, "1:N", false) X(M110, "1:N", false) X(M115, "1:N", false) \
-    X(M200, "1", true) X(M205, "V", false) X(M210, "1:N", true) \
-    X(M211, "1:1", false) X(M215, "1:N", false) X(M220, "1:N", false) \
-    X(M225, "1:N", false) X(M230, "1:N", false) X(M300, "V", false) \
-    X(M350, "1", false) X(M400, "V", false) X(M410, "1:N", false) \
-    X(M500, "V", false) X(M505, "1:N", false) X(M510, "1:N", false) \
-    X(M515, "1:N", false) X(M600, "1", true) X(M605, "V", false) \
-    X(M610, "1:N", true) X(M611, "1:1", false) X(M615, "1:N", false) \
-    X(M620, "1:N", false) X(M625, "1:N", false) X(M630, "1:N", false) \
-    X(M700, "V", false) X(M800, "V", false) X(M810, "1:N", false) \
-    X(M990, "1", true) X(P001, "1", true) X(P010, "V", false) \
-    X(P100, "1:N", false) X(P110, "1:N", false) X(P199, "1:N", false) \
-    X(P200, "V", false) X(P210, "1:N", false) X(P990, "1", true) \
-    X(1001, "1", true) X(1010, "V", false) X(1011, "1:N", false) \
-    X(1020, "V", false) X(1050, "1:N", false) X(1100, "V", false) \
-    X(1101, "1:N", false) X(1102, "1:1", false) X(1200, "V", false) \
-    X(1210, "1:N", false) X(1220, "1:N", false) X(1300, "V", false) \
-    X(1500, "V", false) X(1501, "1:N", false) X(1502, "1:1", false) \
-    X(1600, "V", false) X(1610, "1:N", false) X(1620, "1:N", false) \
-    X(1700, "V", false) X(1800, "V", false) X(1809, "1:N", false) \
-    X(1900, "V", false) X(1990, "1", true) X(9001, "1", true) \
-    X(9900, "V", false) X(9990, "1", true) X(9999, "1", true)
+    X(0000, "1", true, 0x3030) X(0001, "1", true, 0x0) \
+    X(0035, "1:N", false, 0x0) X(0100, "V", false, 0x7fe0) \
+    X(0110, "1", true, 0x38) X(0111, "1:1", false, 0x0) \
+    X(0120, "V", false, 0x0) X(0140, "V", true, 0x344) \
+    X(0145, "1:N", false, 0x60) X(0150, "1:N", false, 0x3fe0) \
+    X(0190, "1:N", false, 0x0) X(0200, "1:N", false, 0x1f70) \
+    X(0205, "1:N", false, 0x24) X(0206, "1:1", false, 0x0) \
+    X(0208, "1:1", false, 0x0) X(0400, "1:N", false, 0x0) \
+    X(0450, "1:N", false, 0x0) X(0500, "V", false, 0x300) \
+    X(0600, "V", false, 0x0) X(0900, "1", false, 0xaaa8) \
+    X(0990, "1", true, 0x0) X(A001, "1", true, 0x0) \
+    X(A010, "V", false, 0x0) X(A100, "1:N", false, 0x384ad0) \
+    X(A110, "1:N", false, 0x8) X(A111, "1:N", false, 0x0) \
+    X(A120, "1:N", false, 0x1b0) X(A170, "1:N", false, 0x7ddd0) \
+    X(A990, "1", true, 0x0) X(C001, "1", true, 0x0) \
+    X(C010, "V", false, 0x8) X(C100, "1:N", false, 0x3ffdca80) \
+    X(C110, "1:N", false, 0x8) X(C111, "1:N", false, 0x0) \
+    X(C120, "1:N", false, 0x70) X(C170, "1:N", false, 0x3f7dfff770) \
+    X(C175, "1:N", false, 0x7f7f0) X(C180, "1:N", false, 0xc0) \
+    X(C181, "1:N", false, 0xfe0) X(C185, "1:N", false, 0xfe0) \
+    X(C188, "1:N", false, 0x0) X(C190, "1:N", false, 0xc0) \
+    X(C191, "1:N", false, 0x1fc4) X(C195, "1:N", false, 0x1fc4) \
+    X(C198, "1:N", false, 0x0) X(C199, "1:N", false, 0x70) \
+    X(C380, "1:N", false, 0x60) X(C381, "1:N", false, 0x5e0) \
+    X(C385, "1:N", false, 0x5e0) X(C395, "1:N", false, 0x28) \
+    X(C396, "1:N", false, 0x7b90) X(C400, "1:N", false, 0x0) \
+    X(C405, "1:N", false, 0x0) X(C481, "1:N", false, 0x7f0) \
+    X(C485, "1:N", false, 0x7f0) X(C489, "1:N", false, 0x0) \
+    X(C490, "1:N", false, 0x0) X(C491, "1:N", false, 0xfd4) \
+    X(C495, "1:N", false, 0xfd4) X(C499, "1:N", false, 0x0) \
+    X(C500, "1:N", false, 0xfa60) X(C501, "1:N", false, 0x110) \
+    X(C505, "1:N", false, 0x110) X(C509, "1:N", false, 0x0) \
+    X(C600, "1:N", false, 0x1ff978) X(C601, "1:N", false, 0x80) \
+    X(C605, "1:N", false, 0x80) X(C609, "1:N", false, 0x0) \
+    X(C860, "1:N", false, 0x70) X(C870, "1:N", false, 0x7ba4) \
+    X(C880, "1:N", false, 0x7ba4) X(C890, "1:N", false, 0x0) \
+    X(C990, "1", true, 0x0) X(D001, "1", true, 0x0) \
+    X(D010, "V", false, 0x0) X(D100, "1:N", false, 0xf97580) \
+    X(D101, "1:N", false, 0x3e0) X(D105, "1:N", false, 0x3e0) \
+    X(D111, "1:N", false, 0x0) X(D200, "1:N", false, 0x830) \
+    X(D201, "1:N", false, 0xf0) X(D205, "1:N", false, 0xf0) \
+    X(D209, "1:N", false, 0x0) X(D300, "1:N", false, 0xf7478) \
+    X(D309, "1:N", false, 0x0) X(D350, "1:N", false, 0xfdf000) \
+    X(D359, "1:N", false, 0x0) X(D500, "1:N", false, 0x7fa180) \
+    X(D501, "1:N", false, 0x1f0) X(D505, "1:N", false, 0x1f0) \
+    X(D509, "1:N", false, 0x0) X(D600, "1:N", false, 0xfe838) \
+    X(D601, "1:N", false, 0x3d0) X(D605, "1:N", false, 0x3d0) \
+    X(D609, "1:N", false, 0x0) X(D990, "1", true, 0x0) \
+    X(F001, "1", true, 0x0) X(F010, "V", false, 0x0) \
+    X(F100, "1:N", false, 0xff718) X(F111, "1:N", false, 0x0) \
+    X(F120, "1:N", false, 0x7ee90) X(F129, "1:N", false, 0x0) \
+    X(F130, "1:N", false, 0x3f7150) X(F139, "1:N", false, 0x0) \
+    X(F150, "1:N", false, 0x6010) X(F200, "1:N", false, 0x7ee460) \
+    X(F205, "1:N", false, 0x0) X(F210, "1:N", false, 0xd80) \
+    X(F211, "1:N", false, 0x0) X(F500, "1:N", false, 0x1fef0) \
+    X(F509, "1:N", false, 0x0) X(F510, "1:N", false, 0x1fef0) \
+    X(F519, "1:N", false, 0x0) X(F525, "1:N", false, 0xf70) \
+    X(F550, "1:N", false, 0x1fef0) X(F559, "1:N", false, 0x0) \
+    X(F560, "1:N", false, 0x1fef0) X(F569, "1:N", false, 0x0) \
+    X(F600, "1:N", false, 0xc0) X(F700, "1:N", false, 0x1c0) \
+    X(F800, "1:N", false, 0x200) X(F990, "1", true, 0x0) \
+    X(I001, "1", true, 0x0) X(I010, "V", false, 0x0) \
+    X(I100, "1:N", false, 0x0) X(I200, "1:N", false, 0x0) \
+    X(I299, "1:N", false, 0x0) X(I300, "1:N", false, 0x0) \
+    X(I399, "1:1", false, 0x0) X(I990, "1", true, 0x0) \
+    X(M001, "1", true, 0x0) X(M100, "V", false, 0x40f0) \
+    X(M105, "1:N", false, 0x7f0) X(M110, "1:N", false, 0xe0) \
+    X(M115, "1:N", false, 0x3b8) X(M200, "1", true, 0x0) \
+    X(M205, "V", false, 0x0) X(M210, "1:N", true, 0xc700) \
+    X(M211, "1:1", false, 0x30) X(M215, "1:N", false, 0x5e0) \
+    X(M220, "1:N", false, 0xe0) X(M225, "1:N", false, 0x3b8) \
+    X(M230, "1:N", false, 0xc0) X(M300, "V", false, 0x130) \
+    X(M350, "1", false, 0x0) X(M400, "V", false, 0x30) \
+    X(M410, "1:N", false, 0x30) X(M500, "V", false, 0x40f0) \
+    X(M505, "1:N", false, 0x7f0) X(M510, "1:N", false, 0xe0) \
+    X(M515, "1:N", false, 0x3b8) X(M600, "1", true, 0x0) \
+    X(M605, "V", false, 0x0) X(M610, "1:N", true, 0xc700) \
+    X(M611, "1:1", false, 0x30) X(M615, "1:N", false, 0x5e0) \
+    X(M620, "1:N", false, 0xe0) X(M625, "1:N", false, 0x3b8) \
+    X(M630, "1:N", false, 0xc0) X(M700, "V", false, 0x130) \
+    X(M800, "V", false, 0x30) X(M810, "1:N", false, 0x30) \
+    X(M990, "1", true, 0x0) X(P001, "1", true, 0x0) \
+    X(P010, "V", false, 0x0) X(P100, "1:N", false, 0x1880) \
+    X(P110, "1:N", false, 0x28) X(P199, "1:N", false, 0x0) \
+    X(P200, "V", false, 0x30) X(P210, "1:N", false, 0xe0) \
+    X(P990, "1", true, 0x0) X(1001, "1", true, 0x0) \
+    X(1010, "V", false, 0xc0) X(1011, "1:N", false, 0x7eeee3c) \
+    X(1020, "V", false, 0x0) X(1050, "1:N", false, 0xc0000) \
+    X(1100, "V", false, 0x7ec90) X(1101, "1:N", false, 0x3c0afc) \
+    X(1102, "1:1", false, 0x1c) X(1200, "V", false, 0xe00) \
+    X(1210, "1:N", false, 0xc10) X(1220, "1:N", false, 0x0) \
+    X(1300, "V", false, 0x0) X(1500, "V", false, 0x3ec90) \
+    X(1501, "1:N", false, 0x3c0afc) X(1502, "1:1", false, 0x1c) \
+    X(1600, "V", false, 0xe00) X(1610, "1:N", false, 0xc10) \
+    X(1620, "1:N", false, 0x0) X(1700, "V", false, 0x0) \
+    X(1800, "V", false, 0x310) X(1809, "1:N", false, 0x0) \
+    X(1900, "V", false, 0x3f70) X(1990, "1", true, 0x0) \
+    X(9001, "1", true, 0x0) X(9900, "V", false, 0x0) \
+    X(9990, "1", true, 0x0) X(9999, "1", true, 0x0)

@@ -177,9 +177,10 @@ constexpr Campo k0140[] = {
     {"Inscrição Municipal do estabelecimento, se contribuinte do ISS.",         C, 255},  // 7
     {"Inscrição do estabelecimento na Suframa",                                 C,   9},  // 8
 };
-// The state registration of field 5 against the state of field 4. vInscEst accepts
-// every pair, so the message is never produced; the test stays as the record has
-// always made it. An exempt establishment writes ISENTO.
+// The state registration of field 5 against the state of field 4; an exempt
+// establishment writes ISENTO.
+// Inert: vInscEst accepts every pair, so the message is never produced; the test stays
+// as the record has always made it.
 void inscricao_estadual_0140(Chamada &ch) {
     if (!vInscEst(ch.campo(5), ch.campo(4)) && ch.campo(5) != "ISENTO|")
         ch.erro("-4   Inscrição Estadual do estabelecimento Inválida : " + ch.campo(5));

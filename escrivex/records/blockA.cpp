@@ -57,21 +57,9 @@ constexpr Campo kA100[] = {
     {"Valor do ISS",                                                    N, 255},  // 20
 };
 constexpr int kSituacaoA100 = 4;
-// Situation "02" of field 4: a cancelled document, with neither dates nor payment to
-// check and no items to call for.
-constexpr std::string_view kCancelado = "02|";
-
-// The checks that only a document not cancelled runs, in their order.
-constexpr Verificacao kA100NaoCancelado[] = {
-    falso(ValidaData, 9, "-1   Data Final Inválida (AAAAMMDD) : "),
-    falso(ValidaData, 10, "-2   Data de Execução / Conclusão do Serviço Inválida (AAAAMMDD) : "),
-    falso(vIND_PGTO, 12, "-5   Indicador do tipo de pagamento inválido: "),
-};
-void nao_cancelado_A100(Chamada &ch) {
-    if (ch.campo(kSituacaoA100) == kCancelado) return;
-    for (const Verificacao &v : kA100NaoCancelado)
-        if (!v.validador(ch.campo(v.campo))) ch.erro(v.mensagem + ch.campo(v.campo));
-}
+// Situation "02" of field 4 is a cancelled document: no dates or payment to check and
+// no items to call for.
+constexpr Condicao kNaoCancelado = nao({kSituacaoA100, "02|"});
 
 // The messages keep the numbers they have always had, which do not follow the order in
 // which the checks run.
@@ -80,21 +68,13 @@ constexpr Verificacao kA100Verificacoes[] = {
     falso(vInd_emitente_documento_fiscal, 2, "-4   Indicador do emitente do documento fiscal inválido: "),
     falso(vCod_situacao_documento_fiscal, kSituacaoA100,
           "-6   Código da situação do documento fiscal 4.1.2 inválido: "),
-    gancho(nao_cancelado_A100),
+    quando(kNaoCancelado, falso(ValidaData, 9, "-1   Data Final Inválida (AAAAMMDD) : ")),
+    quando(kNaoCancelado, falso(ValidaData, 10, "-2   Data de Execução / Conclusão do Serviço Inválida (AAAAMMDD) : ")),
+    quando(kNaoCancelado, falso(vIND_PGTO, 12, "-5   Indicador do tipo de pagamento inválido: ")),
 };
 
-// A document that is not cancelled calls for its items. Effects follow only a call whose
-// checks passed, where field 4 holds a situation from 0 to 8 in one or two digits; as an
-// effect asks for a field equal to a text, each of those situations but the cancelled
-// one has its row.
-constexpr const char *kNaoCancelados[] = {"0|",  "1|",  "2|",  "3|",  "4|",  "5|",  "6|",  "7|", "8|",
-                                          "00|", "01|", "03|", "04|", "05|", "06|", "07|", "08|"};
-constexpr auto kA100Efeitos = [] {
-    std::array<Efeito, std::size(kNaoCancelados)> efeitos{};
-    for (std::size_t i = 0; i < efeitos.size(); ++i)
-        efeitos[i] = {.se = {kSituacaoA100, kNaoCancelados[i]}, .obrigatorios = {Reg::RA170}};
-    return efeitos;
-}();
+// A document that is not cancelled calls for its items.
+constexpr Efeito kA100Efeitos[] = {{.se = kNaoCancelado, .obrigatorios = {Reg::RA170}}};
 }  // namespace
 ESCRIVEX_ENTRADA(A100, .largura = 81, .campos = kA100, .verificacoes = kA100Verificacoes,
                  .efeitos = kA100Efeitos);
@@ -168,12 +148,9 @@ constexpr Campo kA170[] = {
     {"Código da conta analítica contábil debitada/creditada",           C,  60},  // 16
     {"Código do centro de custos",                                      C,  60},  // 17
 };
-// The credit base and origin (fields 6 and 7) are only tested for a blank value, which a
-// normalised text field never is (leading blanks are dropped, "|" closes it): their
-// messages are never produced, and an empty field is accepted.
 constexpr Verificacao kA170Verificacoes[] = {
-    falso(vNAT_BC_CRED, 6, "-2   Código da Base de Cálculo do Crédito Inválido : "),
-    falso(vIND_ORIG_CRED, 7, "-3   Indicador da origem do crédito Inválido : "),
+    falso(vNAT_BC_CRED, 6, "-2   Código da Base de Cálculo do Crédito Inválido : "),  // Inert: vNAT_BC_CRED refuses only a blank value
+    falso(vIND_ORIG_CRED, 7, "-3   Indicador da origem do crédito Inválido : "),  // Inert: vIND_ORIG_CRED refuses only a blank value
     falso(vCST_PIS, 8, "-4   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
     falso(vCST_COFINS, 12, "-5   Código da Situação Tributária referente ao COFINS inválido: "),
 };

@@ -172,8 +172,6 @@ const std::vector<Rejeitado> kRejeitados = {
       "-6   Código do município, conforme tabela IBGE: 9999999|"}},
     {"R0110_incidencia", &R0110, {"4", "2", "1", "7"},
      {"-2   Código indicador da incidência tributária Inválido : 4|"}},
-    {"R0110_cumulativo_sem_criterio", &R0110, {"2", "2", "1", ""},
-     {"-5   Código indicador do critério de escrituração e apuração adotado Inválido: |"}},
     {"R0110_cumulativo_criterio_invalido", &R0110, {"2", "2", "1", "5"},
      {"-5   Código indicador do critério de escrituração e apuração adotado Inválido: 5|"}},
     {"R0110_SEM_CAMPO05_incidencia", &R0110_SEM_CAMPO05, {"4", "2", "1"},

@@ -136,7 +136,6 @@ TEST_F(BlocoA, rejeita_com_as_mensagens_do_registro_na_ordem_das_verificacoes) {
           "-4   Indicador do emitente do documento fiscal inválido: 2|",
           "-6   Código da situação do documento fiscal 4.1.2 inválido: 09|",
           "-1   Data Final Inválida (AAAAMMDD) : |",
-          "-2   Data de Execução / Conclusão do Serviço Inválida (AAAAMMDD) : |",
           "-5   Indicador do tipo de pagamento inválido: 7|"}},
         {&RA111, com(kA111, {{2, "2"}}), {"-2   Indicador da origem do processo inválido: 2|"}},
         {&RA120,
@@ -170,12 +169,10 @@ TEST_F(BlocoA, A100_documento_cancelado) {
         {"02", {}, false},
         {"00",
          {"-1   Data Final Inválida (AAAAMMDD) : |",
-          "-2   Data de Execução / Conclusão do Serviço Inválida (AAAAMMDD) : |",
           "-5   Indicador do tipo de pagamento inválido: |"},
          false},
         {"2", {"-1   Data Final Inválida (AAAAMMDD) : |",
-               "-2   Data de Execução / Conclusão do Serviço Inválida (AAAAMMDD) : |",
-               "-5   Indicador do tipo de pagamento inválido: |"}, false},
+                    "-5   Indicador do tipo de pagamento inválido: |"}, false},
     };
     for (const auto &c : casos) {
         const Valores v = com(kA100, {{4, c.situacao}, {9, ""}, {10, ""}, {12, ""}});

@@ -226,7 +226,7 @@ TEST_F(BlocoC2, rejeita_com_as_mensagens_do_registro) {
         {&RC499, com(kC499, {{2, "2"}}), {"-1   Indicador da origem do processo inválido: 2|"}},
         {&RC500,
          com(kC500, {{7, "31/06/2024"}, {8, "31/09/2024"}, {2, "99"}, {3, "09"}}),
-         {"-1   Data Inválida (DDMMAAAA) :: |", "-2   Data Inválida (DDMMAAAA) :: |",
+         {"-1   Data Inválida (DDMMAAAA) :: |",
           "-3   Codigo do domodelo do documento fiscal 4.1.1 inválido: 99|",
           "-4   Código da situação do documento fiscal 4.1.2 inválido: 09|"}},
         {&RC501, com(kC501, {{1, "10"}}), {"-1   Código da Situação Tributária referente ao PIS/PASEP inválido: 10|"}},
@@ -239,7 +239,6 @@ TEST_F(BlocoC2, rejeita_com_as_mensagens_do_registro) {
         {&RC605, com(kC605, {{1, "10"}}), {"-1   Código da Situação Tributária referente a COFINS inválido: 10|"}},
         {&RC609, com(kC609, {{2, "A"}}), {"-2   Indicador da origem do processo inválido: A|"}},
         // The checks of C860 to C890 are numbered from -2.
-        {&RC860, com(kC860, {{3, "2024-07-20"}}), {"-2   Data Inválida (DDMMAAAA) :: |"}},
         {&RC870,
          com(kC870, {{2, "5999"}, {5, "10"}, {9, "10"}}),
          {"-2   Numero de CFOP inválido: 5999|",

@@ -160,7 +160,7 @@ TEST_F(BlocoD, rejeita_com_as_mensagens_na_ordem_do_registro) {
         // An unreadable date is written empty, and the date check rejects the empty field.
         {&RD100,
          com(kD100, {{1, "2"}, {2, "2"}, {4, "99"}, {5, "09"}, {10, "31/02/2012"}, {11, "2012-07-02"}, {16, "5"}}),
-         {"-1   Data Inicial Inválida (DDMMAAAA): |", "-2   Data Final Inválida (DDMMAAAA): |",
+         {"-1   Data Inicial Inválida (DDMMAAAA): |",
           "-3   Indicador do tipo de frete invaido: 5|", "-4   Indicador do tipo de operação inválido: 2|",
           "-5   Indicador do emitente do documento fiscal inválido: 2|",
           "-6   Codigo do modelo do documento fiscal 4.1.1 inválido: 99|",

@@ -234,8 +234,7 @@ TEST_F(BlocoM, gemeos_rejeitam_com_suas_mensagens) {
           "-2   Código de Tipo de Crédito diferido no período inválido: 110|"}, {}},
         {&kM300M700, {{1, "05"}, {3, "05"}, {7, "31/02/2010"}},
          {"-1   Código da contribuição social diferida em períodos anteriores inválido: 05|",
-          "-2   Natureza do Crédito Diferido inválido: 05|",
-          "-3   Data de recebimento da receita Inválida (DDMMAAAA) : |"}, {}},
+          "-2   Natureza do Crédito Diferido inválido: 05|"}, {}},
         {&kM400M800, {{1, "10"}}, {"-1   Código de Situação Tributária inválido: 10|"}, {}},
     };
     for (const auto &c : casos) {
