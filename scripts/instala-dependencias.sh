@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs what building and testing Escrivex needs on Debian: the compiler and CMake,
 # GoogleTest, CLI11, nlohmann-json, Python (the generator of the record headers, the
-# Python package) with pytest, and the locales that the tests of number settings use.
+# Python package) with pytest, the locales that the tests of number settings use, and
+# Qt 6 Widgets with a virtual X server for the demo window and its screenshot.
 set -euo pipefail
 
 pacotes=(build-essential cmake pkg-config libgtest-dev libgmock-dev
-         libcli11-dev nlohmann-json3-dev python3 python3-pytest locales)
+         libcli11-dev nlohmann-json3-dev python3 python3-pytest locales
+         qt6-base-dev libgl-dev xvfb xauth)
 
 faltando=()
 for p in "${pacotes[@]}"; do
