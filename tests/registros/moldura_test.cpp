@@ -24,6 +24,24 @@ protected:
     }
 };
 
+// Every record type of the registry has its export, whose entry counts on its own type;
+// the line of each one starts with that type's code and has the layout's field count.
+TEST(Catalogo, cada_tipo_do_registro_tem_sua_exportacao) {
+    std::vector<int> sem_exportacao;
+    for (int i = 1; i <= kUltimoRegistro; ++i) {
+        const auto entradas = catalogo::todos();
+        const bool tem = std::any_of(entradas.begin(), entradas.end(), [&](const Registro *r) {
+            return static_cast<int>(r->tipo) == i && r->codigo == kCodigos[static_cast<std::size_t>(i)];
+        });
+        if (!tem) sem_exportacao.push_back(i);
+    }
+    EXPECT_TRUE(sem_exportacao.empty()) << testing::PrintToString(sem_exportacao);
+    for (const Registro *r : catalogo::todos()) {
+        if (r->n_parametros() == 0 || std::string_view(r->exportacao) == "0110_SEM_CAMPO05") continue;
+        EXPECT_EQ(r->n_parametros() + (r->fixo ? 1 : 0) + 1, campos_do_leiaute(r->codigo)) << r->exportacao;
+    }
+}
+
 TEST_F(Moldura, abertura_e_fechamento_do_bloco_0) {
     EXPECT_EQ(chama(R0001, {"0"}), 0);
     EXPECT_EQ(chama(R0990, {}), 0);
