@@ -50,7 +50,9 @@ def test_o_rascunho_de_exemplo_da_os_arquivos_da_ferramenta(saida):
     linhas = RASCUNHO.read_text(encoding="utf-8").splitlines()
     with escrivex.Geracao(saida, TABELAS) as g:
         escreve_rascunho(g, linhas)
-    for arquivo in ("Tributal.txt", "erro.txt", "log.txt"):
+    # The same files, and only those: a clean month leaves no erro.txt.
+    assert sorted(p.name for p in saida.iterdir()) == sorted(p.name for p in ESPERADO_GERAR.iterdir())
+    for arquivo in (p.name for p in ESPERADO_GERAR.iterdir()):
         assert (saida / arquivo).read_bytes() == (ESPERADO_GERAR / arquivo).read_bytes(), arquivo
 
 
