@@ -143,6 +143,29 @@ void ComGeracao::reinicia() {
     ASSERT_EQ(::Inicia_SPED(s, e), 0);
 }
 
+void ComGeracaoSemLocale::SetUp() {
+    unsetenv("LC_ALL");
+    unsetenv("LC_NUMERIC");
+    unsetenv("LANG");
+    ComGeracao::SetUp();
+}
+
+void ComGeracaoSemLocale::TearDown() {
+    ComGeracao::TearDown();
+    unsetenv("LC_ALL");
+}
+
+void PrintTo(const CasoEfeito &c, std::ostream *os) { *os << c.nome; }
+
+std::string nome_do_caso(const ::testing::TestParamInfo<CasoEfeito> &i) { return i.param.nome; }
+
+void ComEfeitos::confere_efeitos() {
+    const CasoEfeito &c = GetParam();
+    const std::vector<bool> antes = obrigatorios();
+    EXPECT_EQ(chama(*c.registro, c.valores), c.rejeitado ? -1 : 0);
+    confere_obrigatorios(antes, c.obrigatorios);
+}
+
 int32_t chama_registro(const Registro &r, std::span<const std::string_view> valores) {
     std::vector<std::unique_ptr<Texto>> textos;
     std::vector<EscrivexTexto> argumentos;

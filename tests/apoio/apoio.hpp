@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -138,6 +139,35 @@ protected:
 
     Pasta saida, entrada;
     Caixas caixas;
+};
+
+// A generation in an environment that names no number settings: log.txt takes the
+// default decimal comma.
+class ComGeracaoSemLocale : public ComGeracao {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
+// One call and the mandatory flags it raises, no other.
+struct CasoEfeito {
+    const char *nome;  // the case's name in test listings
+    const Registro *registro;
+    Valores valores;
+    std::vector<std::string_view> obrigatorios;
+    bool rejeitado = false;
+};
+
+// Test names show the case, not its bytes.
+void PrintTo(const CasoEfeito &c, std::ostream *os);
+std::string nome_do_caso(const ::testing::TestParamInfo<CasoEfeito> &i);
+
+// A suite of CasoEfeito, each run in a fresh generation.
+class ComEfeitos : public ComGeracao, public ::testing::WithParamInterface<CasoEfeito> {
+protected:
+    // Calls the case's record, expecting it written or rejected as the case says, and
+    // every mandatory flag as it was but for the case's, which must be up.
+    void confere_efeitos();
 };
 
 }  // namespace escrivex::teste

@@ -297,24 +297,9 @@ TEST_F(Bloco1, R1210_cnpj_numerico) {
     EXPECT_EQ(linhas(tributal()).front(), "|1210|12345678000195|01|CLI01|10052012|1000,00|1000,00|1,6500|16,50|3.1.01||");
 }
 
-struct CasoEfeito {
-    const char *nome;
-    const Registro *registro;
-    Valores valores;
-    std::vector<std::string_view> obrigatorios;  // the flags the call raises, no other
-    bool rejeitado = false;
-};
+using EfeitosBloco1 = ComEfeitos;
 
-void PrintTo(const CasoEfeito &c, std::ostream *os) { *os << c.nome; }
-
-class EfeitosBloco1 : public Bloco1, public ::testing::WithParamInterface<CasoEfeito> {};
-
-TEST_P(EfeitosBloco1, levanta_so_os_obrigatorios_do_registro) {
-    const CasoEfeito &c = GetParam();
-    const std::vector<bool> antes = obrigatorios();
-    EXPECT_EQ(chama(*c.registro, c.valores), c.rejeitado ? -1 : 0);
-    confere_obrigatorios(antes, c.obrigatorios);
-}
+TEST_P(EfeitosBloco1, levanta_so_os_obrigatorios_do_registro) { confere_efeitos(); }
 
 // An extemporaneous credit is one whose value
 // (field 6) is above zero as a number; a credit document calls for its apportionment
@@ -350,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoEfeito{"R1200_rejeitado", &R1200, com(k1200, {{2, "05"}}), {}, true},
                       CasoEfeito{"R1600", &R1600, k1600, {"1610"}},
                       CasoEfeito{"R1600_rejeitado", &R1600, com(k1600, {{2, "05"}}), {}, true}),
-    [](const ::testing::TestParamInfo<CasoEfeito> &i) { return std::string(i.param.nome); });
+    nome_do_caso);
 
 TEST_F(Bloco1, os_demais_nao_levantam_obrigatorio) {
     const std::vector<bool> antes = obrigatorios();

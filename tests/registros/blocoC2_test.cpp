@@ -202,24 +202,9 @@ TEST_F(BlocoC2, referencias_de_processo_sem_limite_por_arquivo) {
                                 "|C609|PROC-B|1|", "|C609|PROC-C|9|", "|C609|PROC-D|3|"}));
 }
 
-struct CasoEfeito {
-    const char *nome;
-    const Registro *registro;
-    Valores valores;
-    std::vector<std::string_view> obrigatorios;  // the flags the call raises, no other
-};
+using EfeitosBlocoC2 = ComEfeitos;
 
-// Test names show the case, not its bytes.
-void PrintTo(const CasoEfeito &c, std::ostream *os) { *os << c.nome; }
-
-class EfeitosBlocoC2 : public BlocoC2, public ::testing::WithParamInterface<CasoEfeito> {};
-
-TEST_P(EfeitosBlocoC2, levanta_so_os_obrigatorios_do_registro) {
-    const CasoEfeito &c = GetParam();
-    const std::vector<bool> antes = obrigatorios();
-    chama(*c.registro, c.valores);
-    confere_obrigatorios(antes, c.obrigatorios);
-}
+TEST_P(EfeitosBlocoC2, levanta_so_os_obrigatorios_do_registro) { confere_efeitos(); }
 
 // C380 calls for its details when field 6 is a number above zero, whatever its separators
 // and leading zeros; zero calls for neither.
@@ -234,16 +219,16 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoEfeito{"C380_zero", &RC380, com(kC380, {{6, "0"}}), {}},
                       CasoEfeito{"C380_zero_com_decimais", &RC380, com(kC380, {{6, "0,00"}}), {}},
                       CasoEfeito{"C380_zero_com_milhar", &RC380, com(kC380, {{6, "0.000,00"}}), {}},
-                      CasoEfeito{"C380_rejeitado", &RC380, com(kC380, {{1, "99"}}), {}},
+                      CasoEfeito{"C380_rejeitado", &RC380, com(kC380, {{1, "99"}}), {}, true},
                       CasoEfeito{"C395", &RC395, kC395, {"C396"}},
                       CasoEfeito{"C500", &RC500, kC500, {"C501", "C505"}},
-                      CasoEfeito{"C500_rejeitado", &RC500, com(kC500, {{3, "09"}}), {}},
+                      CasoEfeito{"C500_rejeitado", &RC500, com(kC500, {{3, "09"}}), {}, true},
                       CasoEfeito{"C600", &RC600, kC600, {"C601", "C605"}},
                       CasoEfeito{"C400", &RC400, kC400, {}},
                       CasoEfeito{"C405", &RC405, kC405, {}},
                       CasoEfeito{"C490", &RC490, kC490, {}},
                       CasoEfeito{"C860", &RC860, kC860, {}}),
-    [](const ::testing::TestParamInfo<CasoEfeito> &i) { return std::string(i.param.nome); });
+    nome_do_caso);
 
 // The trace of erro.txt with the labels at their stored widths: C380 with its field 3
 // shorter than the record's, C495 with its field 1 longer, and an overflow that does not

@@ -167,29 +167,14 @@ TEST_F(BlocoC, C110_e_C175_escrevem_quaisquer_valores) {
                                 "|C175||||||||||||||||XYZ|XYZ|"}));
 }
 
-struct CasoEfeito {
-    const char *nome;
-    const Registro *registro;
-    Valores valores;
-    std::vector<std::string_view> obrigatorios;  // the flags the call raises, no other
-};
+using EfeitosBlocoC = ComEfeitos;
 
-// Test names show the case, not its bytes.
-void PrintTo(const CasoEfeito &c, std::ostream *os) { *os << c.nome; }
-
-class EfeitosBlocoC : public BlocoC, public ::testing::WithParamInterface<CasoEfeito> {};
-
-TEST_P(EfeitosBlocoC, levanta_so_os_obrigatorios_do_registro) {
-    const CasoEfeito &c = GetParam();
-    const std::vector<bool> antes = obrigatorios();
-    chama(*c.registro, c.valores);
-    confere_obrigatorios(antes, c.obrigatorios);
-}
+TEST_P(EfeitosBlocoC, levanta_so_os_obrigatorios_do_registro) { confere_efeitos(); }
 
 INSTANTIATE_TEST_SUITE_P(
     BlocoC, EfeitosBlocoC,
     ::testing::Values(CasoEfeito{"C100", &RC100, kC100, {"C170"}},
-                      CasoEfeito{"C100_rejeitado", &RC100, com(kC100, {{1, "2"}}), {}},
+                      CasoEfeito{"C100_rejeitado", &RC100, com(kC100, {{1, "2"}}), {}, true},
                       CasoEfeito{"C170_importacao", &RC170, com(kC170, {{10, "3102"}}), {"C120"}},
                       CasoEfeito{"C170_venda", &RC170, kC170, {}},
                       CasoEfeito{"C180", &RC180, kC180, {"C181", "C185"}},
@@ -197,9 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoEfeito{"C191_importacao", &RC191, com(kC191, {{3, "3102"}}), {"C199"}},
                       CasoEfeito{"C191_compra", &RC191, kC191, {}},
                       CasoEfeito{"C195_importacao", &RC195, com(kC195, {{3, "3102"}}), {"C199"}},
-                      CasoEfeito{"C195_rejeitado", &RC195, com(kC195, {{2, "10"}, {3, "3102"}}), {}},
+                      CasoEfeito{"C195_rejeitado", &RC195, com(kC195, {{2, "10"}, {3, "3102"}}), {}, true},
                       CasoEfeito{"C010", &RC010, kC010, {}}),
-    [](const ::testing::TestParamInfo<CasoEfeito> &i) { return std::string(i.param.nome); });
+    nome_do_caso);
 
 // A month of one establishment: two documents with their items, the consolidation of
 // sales with one rejected detail and one overflow, and the consolidation of purchases.

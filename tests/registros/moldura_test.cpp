@@ -12,15 +12,7 @@ namespace {
 
 using namespace catalogo;
 
-class Moldura : public ComGeracao {
-protected:
-    void SetUp() override {
-        unsetenv("LC_ALL");
-        unsetenv("LC_NUMERIC");
-        unsetenv("LANG");
-        ComGeracao::SetUp();
-    }
-};
+using Moldura = ComGeracaoSemLocale;
 
 TEST_F(Moldura, abertura_e_fechamento_do_bloco_0) {
     EXPECT_EQ(chama(R0001, {"0"}), 0);
