@@ -93,6 +93,20 @@ using LargurasProprias = std::map<std::pair<std::string_view, int>, std::size_t>
 // for them, one sentence each; empty when all agree.
 std::vector<std::string> rotulos_fora_da_largura(const Registro &r, const LargurasProprias &proprias = {});
 
+// The same over samples (each with its `registro` and a pointer to its `valores`), with
+// every sample that does not give its record one value per parameter.
+template <class Amostras>
+std::vector<std::string> rotulos_fora_da_largura(const Amostras &amostras, const LargurasProprias &proprias = {}) {
+    std::vector<std::string> fora;
+    for (const auto &a : amostras) {
+        if (a.registro->n_parametros() != static_cast<int>(a.valores->size()))
+            fora.push_back(std::string(a.registro->codigo) + ": " + std::to_string(a.valores->size()) + " values, " +
+                           std::to_string(a.registro->n_parametros()) + " parameters");
+        for (std::string &f : rotulos_fora_da_largura(*a.registro, proprias)) fora.push_back(std::move(f));
+    }
+    return fora;
+}
+
 // The mandatory flag of every record type, to compare before and after calls.
 std::vector<bool> obrigatorios();
 

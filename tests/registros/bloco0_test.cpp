@@ -8,7 +8,6 @@
 #include "apoio/apoio.hpp"
 #include "apoio/leiaute.hpp"
 #include "engine/geracao.hpp"
-#include "engine/registro.hpp"
 #include "records/catalogo_registros.hpp"
 
 namespace escrivex::teste {

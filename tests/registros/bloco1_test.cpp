@@ -1,18 +1,13 @@
 // Block 1 (1010 to 1900): the lines its records write, the messages that reject them,
 // the flags that the credit and contribution records raise, the order check of 1050
 // and the records that share their fields with a twin.
-#include <map>
-#include <ostream>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "apoio/apoio.hpp"
 #include "apoio/leiaute.hpp"
-#include "engine/esqueleto.hpp"
 #include "engine/geracao.hpp"
-#include "engine/registro.hpp"
 #include "records/catalogo_registros.hpp"
 
 namespace escrivex::teste {
@@ -111,10 +106,7 @@ TEST_F(Bloco1, escreve_o_bloco_em_ordem_sem_diagnostico) {
 
 TEST_F(Bloco1, rotulos_guardados_na_largura_do_registro_salvo_os_proprios) {
     const LargurasProprias proprias = {{{"1011", 15}, 122}, {{"1600", 4}, 75}};
-    for (const Amostra &a : kAmostras) {
-        ASSERT_EQ(a.registro->n_parametros(), static_cast<int>(a.valores->size())) << a.registro->codigo;
-        EXPECT_EQ(rotulos_fora_da_largura(*a.registro, proprias), std::vector<std::string>{});
-    }
+    EXPECT_EQ(rotulos_fora_da_largura(kAmostras, proprias), std::vector<std::string>{});
 }
 
 TEST_F(Bloco1, rejeita_com_as_mensagens_em_ordem) {

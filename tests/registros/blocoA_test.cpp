@@ -51,10 +51,7 @@ TEST_F(BlocoA, cada_registro_escreve_valores_validos_com_os_campos_do_leiaute) {
 }
 
 TEST_F(BlocoA, rotulos_guardados_na_largura_do_registro) {
-    for (const Amostra &a : kAmostras) {
-        ASSERT_EQ(a.registro->n_parametros(), static_cast<int>(a.valores->size())) << a.registro->codigo;
-        EXPECT_EQ(rotulos_fora_da_largura(*a.registro), std::vector<std::string>{});
-    }
+    EXPECT_EQ(rotulos_fora_da_largura(kAmostras), std::vector<std::string>{});
 }
 
 TEST_F(BlocoA, rejeita_com_as_mensagens_do_registro_na_ordem_das_verificacoes) {

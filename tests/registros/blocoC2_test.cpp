@@ -1,8 +1,6 @@
 // Block C, consolidations and coupons (C380 to C890): what each record accepts and
 // rejects, the flags its lines raise, the process references written more than once
 // per parent, the lines themselves and the diagnostics of erro.txt.
-#include <map>
-#include <ostream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -10,7 +8,6 @@
 
 #include "apoio/apoio.hpp"
 #include "apoio/leiaute.hpp"
-#include "engine/registro.hpp"
 #include "records/catalogo_registros.hpp"
 
 namespace escrivex::teste {
@@ -80,10 +77,7 @@ TEST_F(BlocoC2, cada_linha_tem_os_campos_do_leiaute) {
 // No label is longer than its record's width, which would shift its trace column.
 TEST_F(BlocoC2, rotulos_guardados_na_largura_do_registro_salvo_os_mais_longos) {
     const LargurasProprias mais_longos = {{{"C380", 3}, 62}, {{"C495", 1}, 96}};
-    for (const Amostra &a : kAmostras) {
-        ASSERT_EQ(a.registro->n_parametros(), static_cast<int>(a.valores->size())) << a.registro->codigo;
-        EXPECT_EQ(rotulos_fora_da_largura(*a.registro, mais_longos), std::vector<std::string>{});
-    }
+    EXPECT_EQ(rotulos_fora_da_largura(kAmostras, mais_longos), std::vector<std::string>{});
 }
 
 TEST_F(BlocoC2, linhas_com_os_campos_normalizados) {

@@ -1,7 +1,5 @@
 // Block C, documents and items (C010 to C199): what each record accepts and rejects,
 // the flags its lines raise, the lines themselves and the diagnostics of erro.txt.
-#include <map>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,10 +69,7 @@ TEST_F(BlocoC, cada_linha_tem_os_campos_do_leiaute) {
 
 TEST_F(BlocoC, rotulos_guardados_na_largura_do_registro_salvo_os_mais_longos) {
     const LargurasProprias mais_longos = {{{"C170", 6}, 115}, {{"C180", 1}, 84}};
-    for (const Amostra &a : kAmostras) {
-        ASSERT_EQ(a.registro->n_parametros(), static_cast<int>(a.valores->size())) << a.registro->codigo;
-        EXPECT_EQ(rotulos_fora_da_largura(*a.registro, mais_longos), std::vector<std::string>{});
-    }
+    EXPECT_EQ(rotulos_fora_da_largura(kAmostras, mais_longos), std::vector<std::string>{});
 }
 
 // C100 checks payment and freight only for a regular document: field 5 exactly "00|".

@@ -5,12 +5,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "apoio/apoio.hpp"
 #include "apoio/leiaute.hpp"
-#include "engine/registro.hpp"
 #include "records/catalogo_registros.hpp"
 
 namespace escrivex::teste {

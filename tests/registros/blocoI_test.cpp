@@ -44,7 +44,7 @@ TEST_F(BlocoI, cada_registro_escreve_valores_validos_com_os_campos_do_leiaute) {
                                 "|I200|04|10101|500,00|3.1.1.01|Detalhe|", "|I299|0001234-56.2012|1|",
                                 "|I300|7.1.3.01|250,00|3.1.1.02|Complemento|", "|I399|0009876-54.2012|3|"}));
     EXPECT_EQ(fora_do_leiaute(tributal()), std::vector<std::string>{});
-    for (const Amostra &a : kAmostras) EXPECT_EQ(rotulos_fora_da_largura(*a.registro), std::vector<std::string>{});
+    EXPECT_EQ(rotulos_fora_da_largura(kAmostras), std::vector<std::string>{});
 }
 
 TEST_F(BlocoI, rejeita_com_as_mensagens_do_registro) {

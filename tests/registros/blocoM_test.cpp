@@ -93,10 +93,7 @@ TEST_F(BlocoM, rotulos_na_largura_do_registro_com_seus_caracteres) {
     LargurasProprias longos;
     for (std::string_view codigo : {"M210", "M610"})
         for (int k = 4; k <= 6; ++k) longos[{codigo, k}] = 103;
-    for (const Amostra &a : kAmostras) {
-        ASSERT_EQ(a.registro->n_parametros(), static_cast<int>(a.valores->size())) << a.registro->codigo;
-        EXPECT_EQ(rotulos_fora_da_largura(*a.registro, longos), std::vector<std::string>{});
-    }
+    EXPECT_EQ(rotulos_fora_da_largura(kAmostras, longos), std::vector<std::string>{});
     // Typographic quotes (0x93, 0x94) around the record named by M205 and M605, straight
     // quotes inside M105's and M505's labels.
     EXPECT_NE(rotulo_armazenado(RM205, 1).find("registro \x93M200\x94 (Campo 08"), std::string::npos);
