@@ -1,5 +1,7 @@
 // What the tests share: owned texts, a message-box recorder, a sandbox with its own
-// output and input folders, and the reading of written files.
+// output and input folders, the reading of written files, record calls in an open
+// generation with their messages, and the pieces of erro.txt and of the registry that
+// the record tests check.
 #pragma once
 
 #include <gtest/gtest.h>
