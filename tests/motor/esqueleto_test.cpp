@@ -44,8 +44,6 @@ constexpr Registro kFixo{.codigo = "C190", .exportacao = "C190", .cabecalho = "R
 
 using Esqueleto = ComGeracao;
 
-const EntradaRegistro &registro_de(std::string_view codigo) { return TabelaRegistros[IdxOfReg(codigo)]; }
-
 TEST(EsqueletoSemGeracao, recusa_com_a_mensagem_da_guarda) {
     Caixas caixas;
     const Texto t("abc");
