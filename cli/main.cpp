@@ -35,6 +35,7 @@ struct Comando {
     CLI::App *app = nullptr;
     Opcoes opcoes;
     std::string codificacao = "auto";
+    bool sem_estrutura = false;
 };
 
 // A subcommand with the help flag in the same group as its options.
@@ -81,12 +82,22 @@ void declara_validar(CLI::App &app, Comando &c) {
     c.app->add_option("-s,--saida", c.opcoes.saida,
                       "Diretório onde guardar a reprodução (padrão: um temporário, removido ao final)")
         ->type_name("DIR");
+    c.app->add_flag("--sem-estrutura", c.sem_estrutura,
+                    "Não confere ordem, hierarquia, campos obrigatórios, forma dos valores e versão");
     opcoes_comuns(c,
                   "Cada linha do arquivo passa pela função de registro do seu código; o relatório dá, de\n"
                   "cada linha rejeitada, o número, o registro e as mensagens. Depois os encerramentos do\n"
                   "arquivo (cada X990, as linhas 9900, 9990 e 9999) são conferidos com os totais que a\n"
                   "biblioteca recalcula. Linhas de registros que a biblioteca ainda não escreve são\n"
-                  "informadas e não reproduzidas.");
+                  "informadas e não reproduzidas.\n\n"
+                  "A estrutura do arquivo é conferida pelo leiaute da versão do registro 0000 (COD_VER;\n"
+                  "conhecidas: 002 a 006): o arquivo começa com 0000 e termina com 9999, cada bloco é\n"
+                  "aberto e encerrado uma vez, na ordem do leiaute, cada registro vem sob o seu registro\n"
+                  "pai e na ordem do leiaute, os campos obrigatórios estão preenchidos, os números têm\n"
+                  "algarismos e no máximo uma vírgula decimal, com as casas decimais do leiaute, os campos\n"
+                  "de tamanho fixo têm esse tamanho e as datas são válidas (DDMMAAAA) e, onde o leiaute\n"
+                  "pede, do período do 0000. O arquivo termina no 9999: uma assinatura digital depois\n"
+                  "dele é informada, não conferida. Os achados de estrutura contam como rejeições.");
 }
 
 // What is missing or wrong in the options of a chosen subcommand; empty when nothing.
@@ -164,6 +175,7 @@ int main(int argc, char **argv) {
         }
         if (validar.app->parsed()) {
             if (const auto m = confere(validar, false, "arquivo (ARQUIVO)"); !m.empty()) return uso("escrivex validar", m);
+            validar.opcoes.estrutura = !validar.sem_estrutura;
             return executa_validar(validar.opcoes, std::cout, std::cerr);
         }
     } catch (const std::exception &e) {
