@@ -87,6 +87,8 @@ Abertura le_abertura(const Entrada &entrada) {
         const std::string_view texto = entrada.linha(i);
         if (!texto.starts_with("|0000|")) continue;
         const Linha l = analisa_linha(texto, static_cast<int>(i + 1), entrada.codificacao_da_linha(i));
+        // A line that cannot be read declares nothing (the replay tells why).
+        if (!l.problema.empty()) break;
         a.presente = true;
         // COD_VER is field 2, DT_INI and DT_FIN fields 6 and 7.
         if (!l.campos.empty()) a.cod_ver = l.campos[0];
@@ -99,6 +101,7 @@ Abertura le_abertura(const Entrada &entrada) {
 Estrutura::Estrutura(const Abertura &abertura, bool finas)
     : leiaute_(leiaute_da_versao(abertura.cod_ver)), todos_(leiaute_mais_recente()), finas_(finas) {
     versao_conhecida_ = leiaute_ != nullptr;
+    versao_lida_ = abertura.presente;
     if (!versao_conhecida_) leiaute_ = &todos_;
     cod_ver_ = cita(abertura.cod_ver);
     const long ini = data_de(abertura.dt_ini), fim = data_de(abertura.dt_fin);
@@ -161,7 +164,7 @@ void Estrutura::registro_0000(const Linha &l) {
         return;
     }
     linha_0000_ = l.numero;
-    if (!versao_conhecida_)
+    if (!versao_conhecida_ && versao_lida_)
         acha(l.numero, l.codigo, Regra::Versao,
              "versão do leiaute " + cod_ver_ + " desconhecida: conferido pelo leiaute " + leiaute_->versao() +
                  ", o mais recente conhecido");

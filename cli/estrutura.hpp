@@ -37,7 +37,7 @@ struct AchadoEstrutura {
 // What record 0000 declares, read before the checks begin: its version chooses the
 // layout, its period bounds the dates. Fields as the file has them (Windows-1252).
 struct Abertura {
-    bool presente = false;
+    bool presente = false;  // a first line of 0000 that could be read
     std::string cod_ver, dt_ini, dt_fin;
 };
 
@@ -86,6 +86,7 @@ private:
     const Leiaute &todos_;               // the newest: order and hierarchy of every type
     bool finas_;
     bool versao_conhecida_;
+    bool versao_lida_;                   // the first 0000 could be read
     std::string cod_ver_;                // UTF-8, for messages
     long ini_ = 0, fim_ = 0;             // the period of 0000 as YYYYMMDD; 0 when unknown
     std::string periodo_;                // "01072024 a 31072024", for messages
