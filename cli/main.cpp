@@ -12,8 +12,9 @@ namespace {
 using namespace escrivex::cli;
 
 constexpr const char *kRodape =
-    "Códigos de saída: 0 nada rejeitado e nenhuma diferença; 1 linhas rejeitadas, não passadas\n"
-    "ou diferenças; 2 erro de uso ou de preparação (entrada, diretório ou tabela ausente).";
+    "Códigos de saída: 0 nada rejeitado e nenhuma diferença; 1 linhas rejeitadas, não passadas,\n"
+    "diferenças ou achados de estrutura; 2 erro de uso ou de preparação (entrada ausente ou\n"
+    "vazia, diretório ou tabela ausente).";
 
 // The labels that CLI11 prints around the options, in the language of the system.
 void traduz(CLI::App &app) {
@@ -54,8 +55,10 @@ void opcoes_comuns(Comando &c, const char *explicacao) {
         ->type_name("NOME");
     c.app->add_flag("--json", c.opcoes.json, "Relatório em JSON, para outros programas");
     c.app->footer(std::string("\n") + explicacao +
-                  "\n\nCom --codificacao auto, a entrada é lida como UTF-8 quando é UTF-8 válido, senão como\n"
-                  "Windows-1252. A saída é sempre Windows-1252, como a biblioteca a escreve.\n\n" +
+                  "\n\nCom --codificacao auto, cada linha é lida como UTF-8 quando é UTF-8 válido, senão como\n"
+                  "Windows-1252; numa entrada em UTF-8, o relatório diz quais linhas foram lidas como\n"
+                  "Windows-1252. A saída é sempre Windows-1252, como a biblioteca a escreve. Uma entrada\n"
+                  "vazia, ou que não seja um arquivo comum (diretório, FIFO, dispositivo), é recusada.\n\n" +
                   kRodape);
 }
 
