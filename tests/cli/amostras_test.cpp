@@ -2,8 +2,9 @@
 // and 003), brought to the catalogue's record shapes, then replayed by validar (every
 // line passed to its function, every closing figure equal) and written again by gerar
 // from a draft of their lines (the same lines come out). The only rejections allowed are
-// codes that today's reference tables no longer hold, each listed below. Skipped when
-// the files are not there.
+// codes that today's reference tables no longer hold, each listed below. As they are, in
+// the shapes of their own versions, their structure gives no finding. Skipped when the
+// files are not there.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
