@@ -78,12 +78,12 @@ bool so_ascii(std::string_view s) {
 }
 
 // Where the line of record 9999 ends: after the "|" that closes its one field, so that
-// what a signer appends to it is not taken for part of the record; npos when the line
-// is no such record.
+// what a signer appends to it is not taken for part of the record (the whole line when
+// that "|" is missing); npos when the line is no such record.
 std::size_t fim_do_9999(std::string_view linha) {
     if (!linha.starts_with("|9999|")) return std::string_view::npos;
     const std::size_t barra = linha.find('|', 6);
-    return barra == std::string_view::npos ? std::string_view::npos : barra + 1;
+    return barra == std::string_view::npos ? linha.size() : barra + 1;
 }
 
 }  // namespace

@@ -146,6 +146,10 @@ TEST(SeparaLinhas, ArquivoTerminaNo9999) {
     const Entrada colada = separa_linhas("|9999|1|SBRCAAEPDR0000\x30\n", EscolhaCodificacao::Automatica, true);
     EXPECT_EQ(linhas_de(colada), (std::vector<std::string_view>{"|9999|1|"}));
     EXPECT_EQ(colada.depois_do_fim(), "SBRCAAEPDR0000\x30\n");
+    // A 9999 without its closing "|" still ends the file.
+    const Entrada cortada = separa_linhas("|9999|1\r\nSBRCAAEPDR0000\n\x30\n", EscolhaCodificacao::Automatica, true);
+    EXPECT_EQ(linhas_de(cortada), (std::vector<std::string_view>{"|9999|1"}));
+    EXPECT_EQ(cortada.depois_do_fim(), "SBRCAAEPDR0000\n\x30\n");
     // A draft is read to its end.
     EXPECT_EQ(separa_linhas(texto, EscolhaCodificacao::Automatica).quantas(), 6u);
 }
