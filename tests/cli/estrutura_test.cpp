@@ -183,6 +183,8 @@ const Caso kCasos[] = {
      {}},
 };
 
+void PrintTo(const Caso &c, std::ostream *o) { *o << c.nome; }
+
 class Estrutura_ : public testing::TestWithParam<Caso> {};
 
 TEST_P(Estrutura_, AchadosComoEsperados) {

@@ -1,5 +1,5 @@
 // Fuzz target of the command-line tool's reader, in process: any bytes taken as a draft
-// and as a bookkeeping file, under each encoding choice, split into lines, every line
+// or as a bookkeeping file, under an encoding choice, split into lines, every line
 // parsed, and the structural checks of validar run over them. Besides the sanitizers, it
 // stops on a broken promise of the reader: a line that is no piece of the input or
 // holds a line end, an encoding note that names no line, a finding without a message in
@@ -43,9 +43,11 @@ void le(const std::string &bytes, EscolhaCodificacao escolha, bool ate_o_9999) {
         anterior = n;
     }
 
+    const bool vazia = e.vazia();
     Estrutura estrutura(le_abertura(e), escolha != EscolhaCodificacao::Windows1252);
     for (std::size_t i = 0; i < e.quantas(); ++i) {
         const Linha l = analisa_linha(e.linha(i), static_cast<int>(i + 1), e.codificacao_da_linha(i));
+        exige(!vazia || l.vazia);
         exige(l.problema.empty() || l.campos.empty());
         exige(l.codigo.empty() || l.codigo.size() == 4);
         exige(utf8_valido(l.problema));
@@ -54,7 +56,7 @@ void le(const std::string &bytes, EscolhaCodificacao escolha, bool ate_o_9999) {
     estrutura.encerra(static_cast<int>(e.quantas()));
     for (const AchadoEstrutura &a : estrutura.retira_achados()) {
         exige(a.linha >= 0 && static_cast<std::size_t>(a.linha) <= e.quantas());
-        exige(!a.mensagem.empty() && utf8_valido(a.mensagem));
+        exige(!a.mensagem.empty() && utf8_valido(a.mensagem) && *nome(a.regra) != '\0');
     }
     const DepoisDoFim d = examina_depois_do_fim(e.depois_do_fim());
     exige(d.assinatura + d.estranhos <= e.depois_do_fim().size());
@@ -62,12 +64,13 @@ void le(const std::string &bytes, EscolhaCodificacao escolha, bool ate_o_9999) {
 
 }  // namespace
 
+// The first byte chooses the encoding and whether the input is a file (read up to 9999)
+// or a draft; the rest is the input.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tamanho) {
-    const std::string bytes(reinterpret_cast<const char *>(dados), tamanho);
-    for (const EscolhaCodificacao escolha :
-         {EscolhaCodificacao::Automatica, EscolhaCodificacao::Utf8, EscolhaCodificacao::Windows1252}) {
-        le(bytes, escolha, false);
-        le(bytes, escolha, true);
-    }
+    if (tamanho == 0) return 0;
+    constexpr EscolhaCodificacao kEscolhas[] = {EscolhaCodificacao::Automatica, EscolhaCodificacao::Utf8,
+                                                EscolhaCodificacao::Windows1252};
+    const std::string bytes(reinterpret_cast<const char *>(dados) + 1, tamanho - 1);
+    le(bytes, kEscolhas[dados[0] % 3], (dados[0] / 3) % 2 == 1);
     return 0;
 }
