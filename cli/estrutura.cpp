@@ -250,8 +250,8 @@ void Estrutura::entra_no_bloco(std::size_t b, const Linha &l, Papel papel) {
         } else {
             if (static_cast<int>(b) < ultimo_bloco_)
                 acha(l.numero, l.codigo, Regra::Ordem,
-                     bloco + " fora da ordem dos blocos (" + blocos_separados(leiaute_->blocos()) + "): vem depois do bloco " +
-                         todos_.blocos()[static_cast<std::size_t>(ultimo_bloco_)]);
+                     bloco + " fora da ordem dos blocos (" + blocos_separados(leiaute_->blocos()) +
+                         "): vem depois do bloco " + todos_.blocos()[static_cast<std::size_t>(ultimo_bloco_)]);
             if (papel != Papel::Abertura)
                 acha(l.numero, l.codigo, Regra::Completude,
                      "linha do " + bloco + " sem a abertura do bloco (" + letra + "001)");

@@ -141,7 +141,8 @@ Leiaute::Leiaute(std::string versao, std::string_view tsv, std::string_view sem_
         registros_.back().campos.push_back(std::move(campo));
     }
     for (const DocumentoSemValores &d : kDocumentosSemValores) {
-        const auto r = std::find_if(registros_.begin(), registros_.end(), [&](const RegistroLeiaute &x) { return x.codigo == d.codigo; });
+        const auto r = std::find_if(registros_.begin(), registros_.end(),
+                                    [&](const RegistroLeiaute &x) { return x.codigo == d.codigo; });
         if (r == registros_.end()) continue;
         for (std::size_t k = 0; k < r->campos.size(); ++k) {
             CampoLeiaute &c = r->campos[k];

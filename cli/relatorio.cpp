@@ -68,7 +68,9 @@ void lista_sem_funcao(const Relatorio &r, std::ostream &o, const std::string &mo
 void aviso_de_codificacao(const Relatorio &r, std::ostream &o) {
     const std::size_t n = r.linhas_windows1252.size();
     if (n == 0) return;
-    o << "\nAviso: " << (n == 1 ? "1 linha não é UTF-8 válido e foi lida" : std::to_string(n) + " linhas não são UTF-8 válido e foram lidas")
+    o << "\nAviso: "
+      << (n == 1 ? "1 linha não é UTF-8 válido e foi lida"
+                 : std::to_string(n) + " linhas não são UTF-8 válido e foram lidas")
       << " como Windows-1252 (as demais, como UTF-8): ";
     constexpr std::size_t kMostradas = 10;
     for (std::size_t i = 0; i < n && i < kMostradas; ++i) o << (i ? ", " : "") << r.linhas_windows1252[i];

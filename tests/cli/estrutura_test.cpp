@@ -168,7 +168,8 @@ const Caso kCasos[] = {
 
     // The version of 0000 chooses the layout.
     {"versão desconhecida", [](Linhas &v) { troca(v, "0000", 2, "007"); },
-     {{1, "0000", Regra::Versao, "versão do leiaute \"007\" desconhecida: conferido pelo leiaute 006, o mais recente conhecido"}}},
+     {{1, "0000", Regra::Versao,
+       "versão do leiaute \"007\" desconhecida: conferido pelo leiaute 006, o mais recente conhecido"}}},
     {"registro de um leiaute mais novo",
      [](Linhas &v) {
          troca(v, "0000", 2, "005");
