@@ -27,11 +27,18 @@ std::optional<std::string> seria_substituido(const std::string &entrada, const s
 
 }  // namespace
 
-std::optional<Entrada> prepara_entrada(const Opcoes &opcoes, const std::string &saida, std::ostream &erros) {
+std::optional<Entrada> prepara_entrada(const Opcoes &opcoes, const std::string &saida, bool ate_o_9999,
+                                       std::ostream &erros) {
     std::string motivo;
-    auto entrada = le_entrada(opcoes.entrada, opcoes.codificacao, motivo);
+    auto entrada = le_entrada(opcoes.entrada, opcoes.codificacao, ate_o_9999, motivo);
     if (!entrada) {
         erros << "escrivex: " << motivo << "\n";
+        return std::nullopt;
+    }
+    // Nothing to write or to check: an empty input is a mistake of the call, not a file
+    // without findings.
+    if (entrada->vazia()) {
+        erros << "escrivex: " << opcoes.entrada << ": arquivo vazio (nenhuma linha além de linhas em branco)\n";
         return std::nullopt;
     }
     if (const auto alvo = seria_substituido(opcoes.entrada, saida)) {

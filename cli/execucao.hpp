@@ -19,6 +19,7 @@ struct Opcoes {
     std::string tabelas;   // directory of cfop.res, municipio.res, ncm.res, pais.res
     EscolhaCodificacao codificacao = EscolhaCodificacao::Automatica;
     bool json = false;
+    bool estrutura = true;  // validar: the finer structural checks (off with --sem-estrutura)
 };
 
 // Exit codes.
@@ -29,9 +30,10 @@ inline constexpr int kErroDeUso = 2;
 int executa_gerar(const Opcoes &opcoes, std::ostream &saida, std::ostream &erros);
 int executa_validar(const Opcoes &opcoes, std::ostream &saida, std::ostream &erros);
 
-// Reads the input; nothing, after saying why on `erros`, when it cannot be read or
-// when the output directory would replace it.
-std::optional<Entrada> prepara_entrada(const Opcoes &opcoes, const std::string &saida, std::ostream &erros);
+// Reads the input (up to the line of 9999 with `ate_o_9999`); nothing, after saying why on
+// `erros`, when it cannot be read, is empty, or would be replaced by the output directory.
+std::optional<Entrada> prepara_entrada(const Opcoes &opcoes, const std::string &saida, bool ate_o_9999,
+                                       std::ostream &erros);
 
 // Opens the generation; false, after saying why on `erros`, when the library refused.
 bool inicia(Sessao &sessao, const std::string &saida, const std::string &tabelas, std::ostream &erros);
@@ -56,13 +58,15 @@ Relatorio percorre(Sessao &sessao, const char *comando, const Opcoes &opcoes, co
     r.comando = comando;
     r.arquivo = opcoes.entrada;
     r.codificacao = nome(entrada.codificacao);
+    r.linhas_windows1252 = entrada.lidas_como_windows1252;
     r.saida = opcoes.saida;
-    r.linhas = static_cast<long long>(entrada.linhas.size());
+    r.linhas = static_cast<long long>(entrada.quantas());
     {
-        Processador processador(sessao, r);
-        Progresso progresso(entrada.linhas.size());
-        for (std::size_t i = 0; i < entrada.linhas.size(); ++i) {
-            processador.processa(analisa_linha(entrada.linhas[i], static_cast<int>(i + 1), entrada.codificacao));
+        Processador processador(sessao, r, opcoes, entrada);
+        Progresso progresso(entrada.quantas());
+        for (std::size_t i = 0; i < entrada.quantas(); ++i) {
+            processador.processa(
+                analisa_linha(entrada.linha(i), static_cast<int>(i + 1), entrada.codificacao_da_linha(i)));
             progresso.avanca(i + 1);
         }
         processador.encerra();

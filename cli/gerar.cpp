@@ -21,7 +21,7 @@ bool calculado_pela_ferramenta(std::string_view codigo) {
 
 class Gerador {
 public:
-    Gerador(Sessao &sessao, Relatorio &relatorio) : s_(sessao), r_(relatorio) {}
+    Gerador(Sessao &sessao, Relatorio &relatorio, const Opcoes &, const Entrada &) : s_(sessao), r_(relatorio) {}
 
     void processa(const Linha &l);
     void encerra();
@@ -115,7 +115,7 @@ void Gerador::encerra() {
 }  // namespace
 
 int executa_gerar(const Opcoes &opcoes, std::ostream &saida, std::ostream &erros) {
-    const auto entrada = prepara_entrada(opcoes, opcoes.saida, erros);
+    const auto entrada = prepara_entrada(opcoes, opcoes.saida, false, erros);
     if (!entrada) return kErroDeUso;
     Sessao sessao;
     if (!inicia(sessao, opcoes.saida, opcoes.tabelas, erros)) return kErroDeUso;

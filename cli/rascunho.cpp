@@ -1,14 +1,14 @@
 #include "rascunho.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 namespace escrivex::cli {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -71,16 +71,84 @@ bool para_windows1252(std::string_view linha, Codificacao codificacao, std::stri
     return false;
 }
 
+bool so_ascii(std::string_view s) {
+    for (const char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// Where the line of record 9999 ends: after the "|" that closes its one field, so that
+// what a signer appends to it is not taken for part of the record (the whole line when
+// that "|" is missing); npos when the line is no such record.
+std::size_t fim_do_9999(std::string_view linha) {
+    if (!linha.starts_with("|9999|")) return std::string_view::npos;
+    const std::size_t barra = linha.find('|', 6);
+    return barra == std::string_view::npos ? linha.size() : barra + 1;
+}
+
 }  // namespace
 
-Entrada separa_linhas(std::string bytes, EscolhaCodificacao escolha) {
+std::string_view Entrada::linha(std::size_t i) const {
+    const Trecho &t = trechos_[i];
+    return std::string_view(bytes_).substr(t.inicio, t.tamanho);
+}
+
+Codificacao Entrada::codificacao_da_linha(std::size_t i) const {
+    return trechos_[i].windows1252 ? Codificacao::Windows1252 : Codificacao::Utf8;
+}
+
+bool Entrada::vazia() const {
+    for (std::size_t i = 0; i < trechos_.size(); ++i)
+        if (!so_brancos(linha(i))) return false;
+    return true;
+}
+
+std::string_view Entrada::depois_do_fim() const {
+    return fim_ == std::string::npos ? std::string_view() : std::string_view(bytes_).substr(fim_);
+}
+
+Entrada separa_linhas(std::string bytes, EscolhaCodificacao escolha, bool ate_o_9999) {
     Entrada e;
-    e.bytes = std::move(bytes);
-    std::string_view resto = e.bytes;
-    if (escolha != EscolhaCodificacao::Windows1252 && resto.starts_with(kMarcaUtf8)) resto.remove_prefix(3);
+    e.bytes_ = std::move(bytes);
+    const std::string_view tudo = e.bytes_;
+    std::size_t pos = 0;
+    if (escolha != EscolhaCodificacao::Windows1252 && tudo.starts_with(kMarcaUtf8)) pos = kMarcaUtf8.size();
+
+    // Each line is told apart: plain ASCII reads the same either way; the others are
+    // valid UTF-8 or not.
+    std::size_t em_utf8 = 0, invalidas = 0;
+    while (pos < tudo.size()) {
+        const std::size_t quebra = tudo.find('\n', pos);
+        std::string_view linha = tudo.substr(pos, quebra == std::string_view::npos ? std::string_view::npos : quebra - pos);
+        std::size_t seguinte = quebra == std::string_view::npos ? tudo.size() : quebra + 1;
+        if (ate_o_9999) {
+            if (const std::size_t fim = fim_do_9999(linha); fim != std::string_view::npos) {
+                linha = linha.substr(0, fim);
+                seguinte = pos + fim;
+                if (tudo.substr(seguinte).starts_with("\r\n")) seguinte += 2;
+                else if (tudo.substr(seguinte).starts_with("\n")) seguinte += 1;
+                e.fim_ = seguinte;
+            }
+        }
+        if (linha.ends_with('\r')) linha.remove_suffix(1);
+        bool invalida = false;
+        if (!so_ascii(linha)) {
+            invalida = !utf8_valido(linha);
+            ++(invalida ? invalidas : em_utf8);
+        }
+        e.trechos_.push_back({pos, linha.size(), invalida});
+        pos = seguinte;
+        if (e.fim_ != std::string::npos) break;
+    }
+
     switch (escolha) {
         case EscolhaCodificacao::Automatica:
-            e.codificacao = utf8_valido(resto) ? Codificacao::Utf8 : Codificacao::Windows1252;
+            // A UTF-8 input with some lines that are not UTF-8 (a line pasted from another
+            // program, say): each line is read as what it is, and the report names those lines.
+            e.codificacao = invalidas > 0 && em_utf8 == 0 ? Codificacao::Windows1252 : Codificacao::Utf8;
+            if (e.codificacao == Codificacao::Utf8)
+                for (std::size_t i = 0; i < e.trechos_.size(); ++i)
+                    if (e.trechos_[i].windows1252) e.lidas_como_windows1252.push_back(static_cast<int>(i + 1));
             break;
         case EscolhaCodificacao::Utf8:
             e.codificacao = Codificacao::Utf8;
@@ -89,35 +157,83 @@ Entrada separa_linhas(std::string bytes, EscolhaCodificacao escolha) {
             e.codificacao = Codificacao::Windows1252;
             break;
     }
-    while (!resto.empty()) {
-        const std::size_t fim = resto.find('\n');
-        std::string_view linha = resto.substr(0, fim);
-        if (linha.ends_with('\r')) linha.remove_suffix(1);
-        e.linhas.push_back(linha);
-        if (fim == std::string_view::npos) break;
-        resto.remove_prefix(fim + 1);
-    }
+    // Outside the mixed case every line takes the input's encoding.
+    if (e.lidas_como_windows1252.empty())
+        for (Entrada::Trecho &t : e.trechos_) t.windows1252 = e.codificacao == Codificacao::Windows1252;
     return e;
 }
 
-std::optional<Entrada> le_entrada(const std::string &caminho, EscolhaCodificacao escolha, std::string &erro) {
-    std::error_code ec;
-    if (!fs::exists(caminho, ec)) {
-        erro = caminho + ": arquivo inexistente";
+namespace {
+
+std::string descricao_do_tipo(mode_t modo) {
+    if (S_ISDIR(modo)) return "é um diretório, não um arquivo";
+    if (S_ISFIFO(modo)) return "é um FIFO, não um arquivo comum";
+    if (S_ISSOCK(modo)) return "é um socket, não um arquivo comum";
+    if (S_ISCHR(modo) || S_ISBLK(modo)) return "é um dispositivo, não um arquivo comum";
+    return "não é um arquivo comum";
+}
+
+std::string motivo_de(int erro) {
+    if (erro == ENOENT || erro == ENOTDIR) return "arquivo inexistente";
+    if (erro == EACCES) return "sem permissão para ler o arquivo";
+    return "não foi possível ler o arquivo";
+}
+
+// A descriptor closed when it goes out of scope.
+class Descritor {
+public:
+    explicit Descritor(int fd) : fd_(fd) {}
+    ~Descritor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descritor(const Descritor &) = delete;
+    Descritor &operator=(const Descritor &) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+std::optional<Entrada> le_entrada(const std::string &caminho, EscolhaCodificacao escolha, bool ate_o_9999,
+                                  std::string &erro) {
+    // Only a regular file has an end: a FIFO without a writer would wait forever, and a
+    // device such as /dev/zero would fill the memory. The type is asked before opening
+    // (opening a FIFO can block, opening a device can act on it) and again of what was
+    // opened, in case the path changed in between.
+    struct stat st {};
+    if (::stat(caminho.c_str(), &st) != 0) {
+        erro = caminho + ": " + motivo_de(errno);
         return std::nullopt;
     }
-    if (fs::is_directory(caminho, ec)) {
-        erro = caminho + ": é um diretório, não um arquivo";
+    if (!S_ISREG(st.st_mode)) {
+        erro = caminho + ": " + descricao_do_tipo(st.st_mode);
         return std::nullopt;
     }
-    std::ifstream f(caminho, std::ios::binary);
+    const Descritor fd(::open(caminho.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
+        erro = caminho + ": " + motivo_de(errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        erro = caminho + ": " + descricao_do_tipo(st.st_mode);
+        return std::nullopt;
+    }
     std::string bytes;
-    if (f) bytes.assign(std::istreambuf_iterator<char>(f), {});
-    if (!f.is_open() || f.bad()) {
-        erro = caminho + ": não foi possível ler o arquivo";
-        return std::nullopt;
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char bloco[1 << 16];
+    while (true) {
+        const ssize_t n = ::read(fd.get(), bloco, sizeof bloco);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            erro = caminho + ": " + motivo_de(errno);
+            return std::nullopt;
+        }
+        bytes.append(bloco, static_cast<std::size_t>(n));
     }
-    return separa_linhas(std::move(bytes), escolha);
+    return separa_linhas(std::move(bytes), escolha, ate_o_9999);
 }
 
 Linha analisa_linha(std::string_view texto, int numero, Codificacao codificacao) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "codificacao.hpp"
+#include "estrutura.hpp"
 #include "execucao.hpp"
 #include "progresso.hpp"
 
@@ -65,12 +66,18 @@ struct NaoGravadas {
 
 class Validador {
 public:
-    Validador(Sessao &sessao, Relatorio &relatorio) : s_(sessao), r_(relatorio) {}
+    Validador(Sessao &sessao, Relatorio &relatorio, const Opcoes &opcoes, const Entrada &entrada)
+        : s_(sessao), r_(relatorio), e_(entrada), estrutura_(le_abertura(entrada), opcoes.estrutura) {
+        r_.leiaute = estrutura_.leiaute().versao();
+        r_.estrutura = opcoes.estrutura;
+    }
 
     void processa(const Linha &l);
     void encerra();
 
 private:
+    void achados_de_estrutura();
+    void depois_do_fim();
     void reproduz(const Linha &l, int ordem);
     void reproduz_fechamento(const Linha &l, int ordem);
     void trata_9900(const Linha &l);
@@ -81,6 +88,8 @@ private:
 
     Sessao &s_;
     Relatorio &r_;
+    const Entrada &e_;
+    Estrutura estrutura_;
     NaoGravadas nao_gravadas_;
     int bloco_atual_ = -1;  // the block of the last line with a code, for lines without one
     bool chamou_9900_ = false;
@@ -89,6 +98,8 @@ private:
 };
 
 void Validador::processa(const Linha &l) {
+    estrutura_.processa(l);
+    achados_de_estrutura();
     const int ordem = no_leiaute(l.codigo) ? ordem_do_bloco(l.codigo.front()) : bloco_atual_;
     if (no_leiaute(l.codigo)) bloco_atual_ = ordem;
     if (ordem >= 0) ++r_.blocos[indice(ordem)].entrada;
@@ -215,7 +226,25 @@ Resultado Validador::chama(const Linha &l, const Registro &r, std::span<const st
     return res;
 }
 
+void Validador::achados_de_estrutura() {
+    for (AchadoEstrutura &a : estrutura_.retira_achados())
+        r_.acrescenta(a.linha, std::move(a.registro), TipoAchado::Estrutura, {std::move(a.mensagem)}, nome(a.regra));
+}
+
+// The file ends with 9999: what a signer appends after it is told, not replayed.
+void Validador::depois_do_fim() {
+    const DepoisDoFim d = examina_depois_do_fim(e_.depois_do_fim());
+    r_.assinatura = d.assinatura;
+    if (d.estranhos > 0)
+        r_.acrescenta(static_cast<int>(e_.quantas()) + 1, "", TipoAchado::Estrutura,
+                      {std::to_string(d.estranhos) + " bytes depois do registro 9999 que não são uma assinatura digital"},
+                      nome(Regra::Depois9999));
+}
+
 void Validador::encerra() {
+    estrutura_.encerra(static_cast<int>(e_.quantas()));
+    achados_de_estrutura();
+    depois_do_fim();
     if (!linhas_9900_.empty()) confere_9900();
     // In the order of the file; the types that it does not total at all come last.
     std::stable_sort(r_.conferencias.begin(), r_.conferencias.end(), [](const Conferencia &a, const Conferencia &b) {
@@ -233,7 +262,7 @@ int executa_validar(const Opcoes &opcoes, std::ostream &saida, std::ostream &err
         erros << "escrivex: não foi possível criar um diretório temporário para a reprodução; indique um com -s\n";
         return kErroDeUso;
     }
-    const auto entrada = prepara_entrada(opcoes, destino, erros);
+    const auto entrada = prepara_entrada(opcoes, destino, true, erros);
     if (!entrada) return kErroDeUso;
     Sessao sessao;
     if (!inicia(sessao, destino, opcoes.tabelas, erros)) return kErroDeUso;
