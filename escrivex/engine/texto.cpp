@@ -1,5 +1,6 @@
 #include "texto.hpp"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -16,11 +17,14 @@ Cabecalho *cabecalho_de(EscrivexTexto texto) {
     return reinterpret_cast<Cabecalho *>(const_cast<char *>(texto) - sizeof(Cabecalho));
 }
 
+// The counts are read and written byte by byte: a host's block need not be aligned.
 int32_t le(const int32_t &campo) {
     int32_t v;
     std::memcpy(&v, &campo, sizeof v);
     return v;
 }
+
+void escreve(int32_t &campo, int32_t v) { std::memcpy(&campo, &v, sizeof v); }
 
 }  // namespace
 
@@ -30,10 +34,11 @@ void Argumento::toma(EscrivexTexto texto) noexcept {
     Cabecalho *c = cabecalho_de(texto_);
     const int32_t tamanho = le(c->tamanho);
     valor_ = std::string_view(texto_, tamanho > 0 ? static_cast<std::size_t>(tamanho) : 0);
-    if (le(c->referencias) >= 0) ++c->referencias;
+    const int32_t referencias = le(c->referencias);
+    if (referencias < 0 || referencias == INT32_MAX) return;
+    escreve(c->referencias, referencias + 1);
+    contado_ = true;
 }
-
-
 
 EscrivexTexto novo_texto(const char *bytes, int32_t tamanho) {
     if (!bytes || tamanho <= 0) return nullptr;
@@ -50,8 +55,13 @@ EscrivexTexto novo_texto(const char *bytes, int32_t tamanho) {
 void libera_texto(EscrivexTexto texto) {
     if (!texto) return;
     Cabecalho *c = cabecalho_de(texto);
-    if (le(c->referencias) < 0) return;
-    if (--c->referencias <= 0) std::free(c);
+    const int32_t referencias = le(c->referencias);
+    if (referencias < 0) return;
+    if (referencias <= 1) {
+        std::free(c);
+        return;
+    }
+    escreve(c->referencias, referencias - 1);
 }
 
 }  // namespace escrivex
