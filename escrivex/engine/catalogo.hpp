@@ -108,7 +108,7 @@ struct Efeito {
 };
 
 // The trace header that an entry gets when it names none: " REGISTRO " and its code.
-inline constexpr char kCabecalhoPadrao[] = " REGISTRO ";
+inline constexpr const char *kCabecalhoPadrao = " REGISTRO ";
 
 struct Registro {
     const char *codigo = nullptr;      // the record code, also the line's first field
@@ -158,7 +158,9 @@ consteval Registro define_entrada(std::string_view exportacao, Registro r) {
     r.tipo = tipo;
     r.codigo = kCodigos[static_cast<std::size_t>(tipo)].data();
     r.exportacao = exportacao.data();
-    if (r.cabecalho == kCabecalhoPadrao) r.cabecalho = detalhe::kCabecalhos[static_cast<std::size_t>(tipo)];
+    // (compared by its text: compilers may not compare the addresses of literals while compiling)
+    if (r.cabecalho && std::string_view(r.cabecalho) == kCabecalhoPadrao)
+        r.cabecalho = detalhe::kCabecalhos[static_cast<std::size_t>(tipo)];
     return r;
 }
 
