@@ -138,7 +138,7 @@ int32_t aplica(Chamada &ch) {
         monta_linha_padrao(ch);
     // A line that did not reach the file was not written: the call is rejected.
     if (!acrescenta_linha(ch.linha)) {
-        ch.erro(std::string(kMensagemFalhaEscrita) + g.ArquivoSPED);
+        ch.erro(mensagem_de_falha_do_sped());
         return rejeita(ch);
     }
     aplica_efeitos(ch);
@@ -169,7 +169,7 @@ void Chamada::normaliza_campo(int k) {
         case Tipo::D:
             if (!formata_data(bruto, auxiliares[k]))
                 observacao(rotulo_armazenado(*registro, k) +
-                           "\tData em formato não reconhecido, gravada vazia - Esperado: DD/MM/AAAA; Passado: " +
+                           "\tData em formato não reconhecido, gravada vazia - Esperado: DD/MM/AAAA; Passado: "_cp1252 +
                            escapa_controles(bruto));
             brutos[k] = bruto = auxiliares[k];
             tamanho = 8;
@@ -244,10 +244,11 @@ int campo_de_leiaute(const Registro &r, int k) {
 }
 
 int32_t executa(const Registro &registro, const EscrivexTexto *argumentos, int n) {
-    return protegido<int32_t>(-1, [&]() -> int32_t {
+    return protegido<int32_t>("Registro", registro.exportacao ? registro.exportacao : "", -1, [&]() -> int32_t {
         const Argumentos textos(argumentos, n);
         inicia_diagnostico();
-        if (!VerificaInicio()) {
+        // A broken generation refuses every record call; its one message was shown.
+        if (!VerificaInicio() || geracao().Interrompida) {
             conclui_diagnostico(-1);
             return -1;
         }

@@ -7,12 +7,17 @@
 #include <string_view>
 #include <vector>
 
+#include "windows1252.hpp"
+
 namespace escrivex {
 
 using Lista = std::vector<std::string>;
 
 struct Geracao {
     bool Iniciado = false;
+    // The bookkeeping file is gone from its folder: record calls are refused until the
+    // generation is closed.
+    bool Interrompida = false;
     Lista ListaErros;
     Lista ListaRastro;
     Lista ListaObservacoes;
@@ -47,7 +52,7 @@ void conclui_diagnostico(int32_t retorno);
 bool VerificaInicio();
 
 inline constexpr std::string_view kMensagemSemGeracao =
-    "-0   Função Inicia_SPED não foi chamada antes de chamar uma função de registro";
+    "-0   Função Inicia_SPED não foi chamada antes de chamar uma função de registro"_cp1252;
 
 // 0 when the generation is open; -1 when one already was or a check failed.
 int Inicia_SPED(std::string_view saida, std::string_view entrada);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "escrivex.h"
+#include "vez.hpp"
 
 namespace escrivex {
 
@@ -14,13 +15,14 @@ void libera_texto(EscrivexTexto texto);
 
 // One text argument for the span of a call: counts a reference on entry and gives it
 // back on exit, releasing the text when that was the last one. Constants (a negative
-// count) are never touched.
+// count) are never touched, and neither is a count at its largest value, which one
+// more reference would overflow: such a text lives as long as a constant.
 class Argumento {
 public:
     Argumento() noexcept = default;
     explicit Argumento(EscrivexTexto texto) noexcept { toma(texto); }
     ~Argumento() {
-        if (texto_) libera_texto(texto_);
+        if (contado_) libera_texto(texto_);
     }
     void toma(EscrivexTexto texto) noexcept;
     Argumento(const Argumento &) = delete;
@@ -31,17 +33,27 @@ public:
 
 private:
     EscrivexTexto texto_ = nullptr;
+    bool contado_ = false;  // a reference was added on entry
     std::string_view valor_;
 };
 
-// Runs the body of an export so that nothing thrown inside reaches the host.
+// Runs the body of the export `nome` + `sufixo` in its turn (see Vez), so that no other
+// call runs meanwhile, and so that nothing thrown inside reaches the host. A call
+// refused as made during another one answers `falha`.
 template <class R, class F>
-R protegido(R falha, F &&corpo) noexcept {
+R protegido(std::string_view nome, std::string_view sufixo, R falha, F &&corpo) noexcept {
+    const Vez vez(nome, sufixo);
+    if (!vez.concedida()) return falha;
     try {
         return corpo();
     } catch (...) {
         return falha;
     }
+}
+
+template <class R, class F>
+R protegido(std::string_view nome, R falha, F &&corpo) noexcept {
+    return protegido(nome, {}, falha, corpo);
 }
 
 }  // namespace escrivex

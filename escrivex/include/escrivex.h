@@ -79,10 +79,28 @@ ESCRIVEX_API void ESCRIVEX_CALL Escrivex_LiberaTexto(EscrivexTexto texto);
 typedef void(ESCRIVEX_CALL *EscrivexCaixaMensagem)(const char *texto);
 ESCRIVEX_API void ESCRIVEX_CALL Escrivex_DefineCaixaMensagem(EscrivexCaixaMensagem funcao);
 
+/*
+ * Threads and calls from the message function. The library serves one call at a time:
+ * calls from several threads wait for one another (while a message function runs, too).
+ * A generation is one sequence of calls, written in the order the calls are served: its
+ * records must come from one sequence of calls, one thread or threads that take turns
+ * in an order of the host's own.
+ * A call made while another call is in progress on the same thread (from the message
+ * function) is refused: -1, or false for a validator, after one message; nothing is
+ * written or counted, and the call in progress goes on. Escrivex_NovoTexto,
+ * Escrivex_LiberaTexto, Escrivex_DefineCaixaMensagem and Info_Versao may be called from
+ * the message function. A message function must not wait for another thread that calls
+ * the library: that thread waits for the call that shows the message.
+ */
+
 /* ---- The generation ------------------------------------------------------------- */
 
 /* Opens a generation writing to `saida` and reading the four tables of `entrada`.
- * 0 when it is open; -1 when one was already open or a check failed (message box). */
+ * 0 when it is open; -1 when one was already open or a check failed (message box).
+ * The bookkeeping file of a generation is the file it created: when it is removed or
+ * replaced, or its folder removed or recreated, the generation is broken; a message says
+ * so once, and every record call that follows answers -1 until Finaliza_SPED. A file only
+ * renamed away keeps receiving the lines. */
 ESCRIVEX_API int32_t ESCRIVEX_CALL Inicia_SPED(EscrivexTexto saida, EscrivexTexto entrada);
 
 /* Writes log.txt and closes the generation; nothing when none is open. */

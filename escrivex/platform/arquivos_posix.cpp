@@ -51,15 +51,11 @@ bool remove_arquivo(std::string_view caminho) {
 
 namespace {
 
-// An output file kept open between calls, so that a line costs one write. It is the
-// same file the next open would give: when the path names another file meanwhile, or
-// none (removed, renamed away, replaced), it is opened again, and it fails as an open
-// would when its folder is gone.
+// An output file kept open between calls, so that a line costs one write. It stays the
+// file that was opened first: its path is not opened again while it is open.
 struct Aberto {
     std::string caminho;
     int fd = -1;
-    dev_t dispositivo = 0;
-    ino_t inode = 0;
 
     void fecha() {
         if (fd >= 0) ::close(fd);
@@ -71,39 +67,49 @@ struct Aberto {
 // The three files of a generation: bookkeeping file, erro.txt, log.txt.
 Aberto abertos[3];
 
+Aberto *aberto(std::string_view caminho) {
+    for (Aberto &a : abertos)
+        if (a.fd >= 0 && a.caminho == caminho) return &a;
+    return nullptr;
+}
+
 Aberto &aberto_para(std::string_view caminho) {
+    if (Aberto *a = aberto(caminho)) return *a;
     Aberto *livre = &abertos[0];
-    for (Aberto &a : abertos) {
-        if (a.fd >= 0 && a.caminho == caminho) return a;
+    for (Aberto &a : abertos)
         if (a.fd < 0) livre = &a;
-    }
     livre->fecha();
     return *livre;
 }
 
-// A descriptor of the file that the path names now, with its size; -1 when there is
-// none and none can be created.
-int descritor(Aberto &a, std::string_view caminho, off_t &tamanho) {
+// The regular file at the path, created when missing; -1 when there is none and none
+// can be created. A symbolic link is not followed (O_NOFOLLOW), and a FIFO without a
+// reader is not waited for (O_NONBLOCK, which regular files ignore).
+int abre(const std::string &caminho) {
+    const int fd = ::open(caminho.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0) return -1;
     struct stat info {};
-    if (a.fd >= 0 && ::stat(a.caminho.c_str(), &info) == 0 && info.st_dev == a.dispositivo &&
-        info.st_ino == a.inode) {
-        tamanho = info.st_size;
-        return a.fd;
-    }
-    a.fecha();
-    const auto c = caminho_do_sistema(caminho);
-    if (!c) return -1;
-    const int fd = ::open(c->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0 || ::fstat(fd, &info) != 0) {
-        if (fd >= 0) ::close(fd);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
         return -1;
     }
-    a.fd = fd;
-    a.caminho = *c;
-    a.dispositivo = info.st_dev;
-    a.inode = info.st_ino;
-    tamanho = info.st_size;
     return fd;
+}
+
+// A descriptor of the file and its size; -1 when the file is gone from the file system
+// or cannot be opened.
+int descritor(Aberto &a, std::string_view caminho, off_t &tamanho) {
+    if (a.fd < 0) {
+        const auto c = caminho_do_sistema(caminho);
+        if (!c) return -1;
+        a.fd = abre(*c);
+        if (a.fd < 0) return -1;
+        a.caminho = *c;
+    }
+    struct stat info {};
+    if (::fstat(a.fd, &info) != 0 || info.st_nlink == 0) return -1;
+    tamanho = info.st_size;
+    return a.fd;
 }
 
 }  // namespace
@@ -123,11 +129,20 @@ bool acrescenta(std::string_view caminho, std::string_view bytes, std::string_vi
     if (n >= 0 && static_cast<std::size_t>(n) == total) return true;
     // A line cut short would corrupt the file: take the partial bytes back.
     if (n > 0) (void)::ftruncate(fd, antes);
-    a.fecha();
     return false;
 }
 
 bool acrescenta(std::string_view caminho, std::string_view bytes) { return acrescenta(caminho, bytes, {}); }
+
+bool substituido(std::string_view caminho) {
+    const Aberto *a = aberto(caminho);
+    struct stat info {};
+    return a && ::fstat(a->fd, &info) == 0 && info.st_nlink == 0;
+}
+
+void fecha_arquivo(std::string_view caminho) {
+    if (Aberto *a = aberto(caminho)) a->fecha();
+}
 
 void fecha_arquivos() {
     for (Aberto &a : abertos) a.fecha();

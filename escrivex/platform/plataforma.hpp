@@ -30,10 +30,20 @@ bool remove_arquivo(std::string_view caminho);
 // one write. Every byte is in the file when the call returns, as if the file had been
 // opened and closed for it (it stays open between calls). False when not every byte
 // reached the file, in which case the file is left as it was.
+//
+// The file is the one opened at the first write: the path is never opened again while
+// it is open, and a symbolic link or anything but a regular file found at the path is
+// not opened. A file renamed away keeps receiving the bytes; a file gone from the file
+// system (removed, replaced at its path, its folder removed) takes none: see substituido.
 bool acrescenta(std::string_view caminho, std::string_view bytes);
 bool acrescenta(std::string_view caminho, std::string_view bytes, std::string_view fim);
 
-// Closes the files that acrescenta keeps open.
+// True when the file that acrescenta opened for `caminho` has no name left in the file
+// system (its link count is 0): removed, replaced at its path, or its folder removed.
+bool substituido(std::string_view caminho);
+
+// Closes the file that acrescenta keeps open for `caminho`, or all of them.
+void fecha_arquivo(std::string_view caminho);
 void fecha_arquivos();
 
 // The decimal separator of the number settings that the environment names

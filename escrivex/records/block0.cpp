@@ -92,7 +92,7 @@ void nome_obrigatorio_0100(Chamada &ch) {
     std::string_view nome = ch.campo(3);
     while (!nome.empty() && static_cast<unsigned char>(nome.front()) <= 0x20) nome.remove_prefix(1);
     while (!nome.empty() && static_cast<unsigned char>(nome.back()) <= 0x20) nome.remove_suffix(1);
-    if (nome.empty()) ch.erro("-4   Nome do Contribuinte Inválido: Preenchimento Obrigatório");
+    if (nome.empty()) ch.erro("-4   Nome do Contribuinte Inválido: Preenchimento Obrigatório"_cp1252);
 }
 constexpr Verificacao k0100Verificacoes[] = {
     unico(ESCRIVEX_MENSAGEM_UNICO("0100")),
@@ -183,7 +183,7 @@ constexpr Campo k0140[] = {
 // as the record has always made it.
 void inscricao_estadual_0140(Chamada &ch) {
     if (!vInscEst(ch.campo(5), ch.campo(4)) && ch.campo(5) != "ISENTO|")
-        ch.erro("-4   Inscrição Estadual do estabelecimento Inválida : " + ch.campo(5));
+        ch.erro("-4   Inscrição Estadual do estabelecimento Inválida : "_cp1252 + ch.campo(5));
 }
 constexpr Verificacao k0140Verificacoes[] = {
     falso_com_numeros(vCNPJ, 3, "-2   CNPJ Inválido : "),
@@ -254,11 +254,11 @@ void normaliza_0150(Chamada &ch) {
 // Only a field that was normalised is "not empty": it holds at least its "|".
 void cnpj_0150(Chamada &ch) {
     const std::string &cnpj = ch.campo(kCNPJ);
-    if (!cnpj.empty() && (!vCNPJ(cnpj) || !tem_numerico(cnpj))) ch.erro("-1   CNPJ Inválido : " + cnpj);
+    if (!cnpj.empty() && (!vCNPJ(cnpj) || !tem_numerico(cnpj))) ch.erro("-1   CNPJ Inválido : "_cp1252 + cnpj);
 }
 void cpf_0150(Chamada &ch) {
     const std::string &cpf = ch.campo(kCPF);
-    if (ch.campo(kCNPJ).empty() && (!vCPF(cpf) || !tem_numerico(cpf))) ch.erro("-2   CPF Inválido : " + cpf);
+    if (ch.campo(kCNPJ).empty() && (!vCPF(cpf) || !tem_numerico(cpf))) ch.erro("-2   CPF Inválido : "_cp1252 + cpf);
 }
 
 // A Brazilian participant must be identified and placed; a foreign one only names its

@@ -11,7 +11,7 @@ extern "C" {
 
 #define ESCRIVEX_EXPORTA_VALIDADOR(nome)                                   \
     ESCRIVEX_API bool ESCRIVEX_CALL nome(EscrivexTexto valor) {            \
-        return protegido<bool>(false, [&] {                                \
+        return protegido<bool>(#nome, false, [&] {                         \
             const Argumento a(valor);                                      \
             return ::escrivex::validacao::nome(a.valor());                 \
         });                                                                \
@@ -20,7 +20,7 @@ ESCRIVEX_VALIDADORES(ESCRIVEX_EXPORTA_VALIDADOR)
 #undef ESCRIVEX_EXPORTA_VALIDADOR
 
 ESCRIVEX_API bool ESCRIVEX_CALL vInscEst(EscrivexTexto inscricao, EscrivexTexto uf) {
-    return protegido<bool>(false, [&] {
+    return protegido<bool>("vInscEst", false, [&] {
         const Argumento i(inscricao), u(uf);
         return ::escrivex::validacao::vInscEst(i.valor(), u.valor());
     });

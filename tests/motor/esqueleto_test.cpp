@@ -1,11 +1,16 @@
 // The skeleton, driven by catalogue entries made here.
+#include <sys/stat.h>
+
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "apoio/apoio.hpp"
 #include "engine/esqueleto.hpp"
 #include "engine/geracao.hpp"
 #include "engine/registro.hpp"
+#include "engine/saida.hpp"
+#include "records/catalogo_registros.hpp"
 
 namespace escrivex::teste {
 namespace {
@@ -148,31 +153,108 @@ TEST_F(Esqueleto, linha_que_nao_chega_ao_arquivo_e_rejeitada) {
                             "\tData  \t -> |", "", "\tErro(s) do Registro:", "\t  " + falha}));
 }
 
+// The bookkeeping file is the one the generation opened: gone from its folder, the
+// generation is broken. The host hears it once; every record call after it is refused.
+TEST_F(Esqueleto, arquivo_de_saida_que_some_interrompe_a_geracao) {
+    const std::string tributal_txt = saida / "Tributal.txt";
+    const std::pair<const char *, std::function<void()>> casos[] = {
+        {"removido", [&] { fs::remove(tributal_txt); }},
+        {"substituido por outro", [&] {
+             escreve_arquivo(saida / "outro.txt", "|0000|outro|\r\n");
+             fs::rename(saida / "outro.txt", tributal_txt);
+         }},
+        {"trocado por uma pasta", [&] {
+             fs::remove(tributal_txt);
+             fs::create_directory(tributal_txt);
+         }},
+        {"pasta removida e criada de novo", [&] {
+             fs::remove_all(saida.caminho());
+             fs::create_directory(saida.caminho());
+         }},
+    };
+    for (const auto &[caso, muda] : casos) {
+        SCOPED_TRACE(caso);
+        ::Finaliza_SPED();
+        fs::remove_all(saida.caminho());
+        fs::create_directory(saida.caminho());
+        ASSERT_EQ(::Inicia_SPED(Texto(saida.caminho()), Texto(entrada.caminho())), 0);
+        Caixas::limpa();
+        ASSERT_EQ(chama(kTeste, {"abc", "1", ""}), 0);
+        muda();
+        const std::string depois = fs::is_regular_file(tributal_txt) ? tributal() : "";
+        EXPECT_EQ(chama(kTeste, {"abc", "2", ""}), -1);
+        ASSERT_EQ(Caixas::textos().size(), 1u);
+        EXPECT_EQ(Caixas::textos()[0], mensagem_de_interrupcao(tributal_txt));
+        EXPECT_EQ(registro_de("0400").Quantidade, 1);
+        EXPECT_EQ(registro_de("0400").Erros, 1);
+        EXPECT_NE(erro().find("\t  " + mensagem_de_interrupcao(tributal_txt) + "\r\n"), std::string::npos);
+        // Refused from now on, without another message, nothing written or counted.
+        EXPECT_EQ(chama(kTeste, {"abc", "3", ""}), -1);
+        EXPECT_EQ(executa(catalogo::R9900, nullptr, 0), -1);
+        ::Trata_SPED(Texto("|HOST|"));
+        EXPECT_EQ(Caixas::textos().size(), 1u);
+        EXPECT_EQ(registro_de("0400").Erros, 1);
+        EXPECT_EQ(registro_de("9900").Erros, 0);
+        EXPECT_EQ(fs::is_regular_file(tributal_txt) ? tributal() : "", depois);
+    }
+    // A new generation starts afresh.
+    ::Finaliza_SPED();
+    Caixas::limpa();
+    ASSERT_EQ(::Inicia_SPED(Texto(saida.caminho()), Texto(entrada.caminho())), 0);
+    EXPECT_EQ(chama(kTeste, {"abc", "4", ""}), 0);
+    EXPECT_EQ(tributal(), crlf({"|0400|abc|4||"}));
+}
+
 TEST_F(Esqueleto, pasta_de_saida_removida_e_percebida) {
-    // A line already written keeps the bookkeeping file open: its removal must show.
     ASSERT_EQ(chama(kTeste, {"abc", "1", ""}), 0);
     fs::remove_all(saida.caminho());
     EXPECT_EQ(chama(kTeste, {"abc", "1", ""}), -1);
-    ASSERT_EQ(Caixas::textos().size(), 2u);
-    EXPECT_EQ(Caixas::textos()[0], "Erro ao tentar escrever no arquivo " + (saida / "Tributal.txt"));
-    EXPECT_EQ(Caixas::textos()[1], "Erro ao tentar escrever no arquivo " + (saida / "erro.txt"));
+    // Once for the bookkeeping file; erro.txt, which the rejection goes to, cannot be written either.
+    EXPECT_EQ(Caixas::textos(), (std::vector<std::string>{mensagem_de_interrupcao(saida / "Tributal.txt"),
+                                                          "Erro ao tentar escrever no arquivo " + (saida / "erro.txt")}));
+    EXPECT_EQ(chama(kTeste, {"abc", "1", ""}), -1);
+    EXPECT_EQ(Caixas::textos().size(), 2u);
     fs::create_directory(saida.caminho());
 }
 
-TEST_F(Esqueleto, arquivo_removido_entre_chamadas_recomeca) {
-    ASSERT_EQ(chama(kTeste, {"abc", "1", ""}), 0);
-    fs::remove(saida / "Tributal.txt");
-    EXPECT_EQ(chama(kTeste, {"abc", "2", ""}), 0);
-    EXPECT_EQ(tributal(), crlf({"|0400|abc|2||"}));
-    EXPECT_TRUE(Caixas::textos().empty());
-}
-
-TEST_F(Esqueleto, arquivo_renomeado_entre_chamadas_recomeca) {
+TEST_F(Esqueleto, arquivo_renomeado_entre_chamadas_continua_recebendo_as_linhas) {
     ASSERT_EQ(chama(kTeste, {"abc", "1", ""}), 0);
     fs::rename(saida / "Tributal.txt", saida / "anterior.txt");
     EXPECT_EQ(chama(kTeste, {"abc", "2", ""}), 0);
+    EXPECT_EQ(le_arquivo(saida / "anterior.txt"), crlf({"|0400|abc|1||", "|0400|abc|2||"}));
+    EXPECT_FALSE(existe(saida / "Tributal.txt"));
+    EXPECT_TRUE(Caixas::textos().empty());
+}
+
+// What stands at the path before the first line is not opened unless it is a regular
+// file: a symbolic link planted after the start is not followed, a FIFO not waited for.
+TEST_F(Esqueleto, caminho_de_saida_que_nao_e_arquivo_comum_nao_e_aberto) {
+    const std::string tributal_txt = saida / "Tributal.txt", alvo = saida / "alvo.txt";
+    const std::pair<const char *, std::function<void()>> casos[] = {
+        {"link simbolico", [&] { fs::create_symlink(alvo, tributal_txt); }},
+        {"link simbolico sem destino", [&] {
+             fs::remove(alvo);
+             fs::create_symlink(alvo, tributal_txt);
+         }},
+        {"FIFO", [&] { ASSERT_EQ(mkfifo(tributal_txt.c_str(), 0600), 0); }},
+    };
+    for (const auto &[caso, planta] : casos) {
+        SCOPED_TRACE(caso);
+        escreve_arquivo(alvo, "alheio\r\n");
+        fs::remove(tributal_txt);
+        planta();
+        Caixas::limpa();
+        EXPECT_EQ(chama(kTeste, {"abc", "1", ""}), -1);
+        EXPECT_EQ(Caixas::textos(), std::vector<std::string>{"Erro ao tentar escrever no arquivo " + tributal_txt});
+        if (fs::exists(alvo)) {
+            EXPECT_EQ(le_arquivo(alvo), "alheio\r\n");
+        }
+        EXPECT_FALSE(geracao().Interrompida);
+    }
+    // Once a regular file can be made there, the lines go to it.
+    fs::remove(tributal_txt);
+    EXPECT_EQ(chama(kTeste, {"abc", "2", ""}), 0);
     EXPECT_EQ(tributal(), crlf({"|0400|abc|2||"}));
-    EXPECT_EQ(le_arquivo(saida / "anterior.txt"), crlf({"|0400|abc|1||"}));
 }
 
 TEST_F(Esqueleto, contagem_de_referencias_dos_argumentos) {
