@@ -1,8 +1,16 @@
 // The sample values of the record buttons: one row per export of the library's list, in
 // its order, each value closed by "|" as the fields of a line are. Every row is accepted by
-// its record against the example tables (copied beside the program), so that the chain of
-// the context menu writes a clean file. Shared values: the CNPJ 11.222.333/0001-81, the
-// CPF 123.456.789-09, the CEP 70040010, the state "DF" and Brasília (5300108).
+// its record against the example tables (copied beside the program), and is a value that a
+// real file carries (form, size, required fields and dates as the layout asks), so that the
+// chain of the context menu writes a clean file. Shared values: the CNPJ
+// 11.222.333/0001-81, the CPF 123.456.789-09, the CEP 70040010, the state "DF" and
+// Brasília (5300108).
+//
+// 0000 declares the layout 006, whose record shapes the library writes (M210 and M610 with
+// their adjustments of the base, 0900, M215, 1050 and the like; under 003 every file had
+// findings), for July 2024, the month of the other samples' dates, and a company that is
+// not a cooperative (IND_NAT_PJ 00; a cooperative needs M211 and M611 under M210 and M610).
+// M600 discounts no credit, as no M500 of the chain (nor the M500 sample) carries one.
 #include <algorithm>
 
 #include "amostras.hpp"
@@ -15,9 +23,9 @@ namespace {
 constexpr Amostra kAmostras[] = {
     // exportação          valores
     // Block 0
-    {"0000",              "003|0|1| |01/07/2012|31/07/2012|Nome empresarial|11.222.333/0001-81|DF|5300108|073012345|01|0|"},
+    {"0000",              "006|0|1| |01/07/2024|31/07/2024|Nome empresarial|11.222.333/0001-81|DF|5300108|073012345|00|0|"},
     {"0001",              "0|"},
-    {"0035",              "SCP1|SCP TESTE|INFORMAÇÃO|"},
+    {"0035",              "98765432000198|SCP TESTE|INFORMAÇÃO|"},
     {"0100",              "Nome do contabilista|123.456.789-09|1DF012345O6|11.222.333/0001-81|70040010|Setor Comercial Sul|10|Sala 101|Asa Sul|6133334444||contabilidade@exemplo.com.br|5300108|"},
     {"0110",              "1|1|1||"},
     {"0110_SEM_CAMPO05",  "1|1|1|"},
@@ -101,19 +109,19 @@ constexpr Amostra kAmostras[] = {
     {"D101",              "0|850,00|50|07|850,00|1,6500|14,03|1.1.3.02|"},
     {"D105",              "0|850,00|50|07|850,00|7,6000|64,60|1.1.3.02|"},
     {"D111",              "10880.720123/2023-11|3|"},
-    {"D200",              "57|00|1||100|180|5102|01/07/2012|12000,00|0|"},
+    {"D200",              "57|00|1||100|180|5102|01/07/2024|12000,00|0|"},
     {"D201",              "01|12000,00|12000,00|1,6500|198,00|3.1.01|"},
     {"D205",              "01|12000,00|12000,00|7,6000|912,00|3.1.01|"},
     {"D209",              "0001234-56.2012|1|"},
-    {"D300",              "13|1||1|500|5102|01/07/2012|2500,00|0|01|2500,00|1,6500|41,25|01|2500,00|7,6000|190,00|3.1.01|"},
+    {"D300",              "13|1||1|500|5102|01/07/2024|2500,00|0|01|2500,00|1,6500|41,25|01|2500,00|7,6000|190,00|3.1.01|"},
     {"D309",              "0001234-56.2012|1|"},
-    {"D350",              "2E|ECF-IF|BE0123456789012345678|01/07/2012|1|120|4500|1500000,00|3200,00|01|3200,00|1,6500|||52,80|01|3200,00|7,6000|||243,20|3.1.01|"},
+    {"D350",              "2E|ECF-IF|BE0123456789012345678|01/07/2024|1|120|4500|1500000,00|3200,00|01|3200,00|1,6500|||52,80|01|3200,00|7,6000|||243,20|3.1.01|"},
     {"D359",              "0001234-56.2012|1|"},
     {"D500",              "0|1|T002|22|00|U||456789|10/07/2024|12/07/2024|389,90|0|389,90|0|0|0|389,90|97,48||6,43|29,63|"},
     {"D501",              "50|389,90|13|389,90|1,6500|6,43|4.1.2.05|"},
     {"D505",              "50|389,90|13|389,90|7,6000|29,63|4.1.2.05|"},
     {"D509",              "10880.720123/2023-11|3|"},
-    {"D600",              "22|3550308|U||0|1500|01/07/2012|31/07/2012|90000,00|0|90000,00|0|0|0|90000,00|22500,00|585,00|2700,00|"},
+    {"D600",              "22|3550308|U||0|1500|01/07/2024|31/07/2024|90000,00|0|90000,00|0|0|0|90000,00|22500,00|585,00|2700,00|"},
     {"D601",              "0101|90000,00|0|01|90000,00|0,6500|585,00|3.1.03|"},
     {"D605",              "0101|90000,00|0|01|90000,00|3,0000|2700,00|3.1.03|"},
     {"D609",              "0001234-56.2012|1|"},
@@ -179,11 +187,11 @@ constexpr Amostra kAmostras[] = {
     {"M505",              "01|50|6.120,00|0|6.120,00|6.120,00|||Aquisição de mercadorias para revenda|"},
     {"M510",              "1|7,60|05||Crédito sobre devolução de venda tributada|31/07/2024|"},
     {"M515",              "7,60|50|100,00|7,6000|15/07/2024|Devolução de venda, NF 1520|3.1.1.01||"},
-    {"M600",              "942,40|472,72|0|469,68|0|0|469,68|0|0|0|0|469,68|"},
-    {"M605",              "08|585601|469,68|"},
+    {"M600",              "942,40|0|0|942,40|0|0|942,40|0|0|0|0|942,40|"},
+    {"M605",              "08|585601|942,40|"},
     {"M610",              "01|12.400,00|12.400,00|0|0|12.400,00|7,6000|||942,40|0|0|0|0|942,40|"},
     {"M611",              "01|1000,00|100,00|0|900,00|"},
-    {"M615",              "0|100,00|01||Exclusão da base|15102010|3.1.01|||"},
+    {"M615",              "0|100,00|01||Exclusão da base de cálculo|31072024|3.1.1.01|12.345.678/0001-95||"},
     {"M620",              "1|10,00|01||Ajuste de acréscimo|15/10/2010|"},
     {"M625",              "10,00|50|606,06|1,6500|15102010|Devolução|1.1.3.01||"},
     {"M630",              "12345678000195|1000,00|500,00|8,25|0|101|"},
@@ -196,7 +204,7 @@ constexpr Amostra kAmostras[] = {
     {"P001",              "1|"},
     {"P010",              "90.807.060/0001-03|"},
     {"P100",              "01/07/2024|31/07/2024|45.000,00|00000010|30.000,00|0|30.000,00|1,0000|300,00|3.1.9.01|Receita da atividade sujeita à contribuição sobre a receita bruta|"},
-    {"P110",              "10|001|300,00|Detalhe da contribuição apurada|"},
+    {"P110",              "10|00000001|300,00|Detalhe da contribuição apurada|"},
     {"P199",              "0001234-56.2012|1|"},
     {"P200",              "072024|300,00|10,00|0|290,00|298501|"},
     {"P210",              "0|10,00|01|0001234-56.2024|Redução por decisão judicial|31/07/2024|"},

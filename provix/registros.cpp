@@ -39,11 +39,17 @@ constexpr Pagina kPaginas[] = {
     {"Bloco F", 'F'}, {"Bloco I", 'I'}, {"Bloco M", 'M'}, {"Bloco P", 'P'}, {"Bloco 9", '9'},
 };
 
-// From the opening record to the closing one: a minimal file, block by block.
+// From the opening record to the closing one: a minimal file, block by block, that
+// `escrivex validar` passes with no rejection, finding or observation. The chain first
+// asked for (issue 19) had 26 clicks and left blocks I and P out and M200 and M600 without
+// their details; this one has 32, six more: I001 and I990, P001 and P990 (every file
+// holds every block, opened without data when it has none), and M210 and M610 (the
+// contributions of the period that M200 and M600 total, mandatory under them).
 constexpr std::string_view kSequencia[] = {
     "0000", "0001", "0100", "0110_SEM_CAMPO05", "0140", "0990", "A001", "A990", "C001",
-    "C010", "C990", "D001", "D990", "F001", "F990", "M001", "M100", "M200", "M600", "M990",
-    "1001", "1990", "9001", "9900", "9990", "9999",
+    "C010", "C990", "D001", "D990", "F001", "F990", "I001", "I990", "M001", "M100", "M200",
+    "M210", "M600", "M610", "M990", "P001", "P990", "1001", "1990", "9001", "9900", "9990",
+    "9999",
 };
 
 bool abre_ou_fecha_bloco(std::string_view codigo) {

@@ -56,12 +56,15 @@ constexpr Efeito k0000Efeitos[] = {{.se = {12, "01|"}, .obrigatorios = {Reg::RM2
 ESCRIVEX_ENTRADA(0000, .cabecalho = "REGISTRO 0000 LFPD", .largura = 105, .campos = k0000,
                  .verificacoes = k0000Verificacoes, .efeitos = k0000Efeitos);
 
-// A special partnership (SCP): no check beyond the order of the file.
+// A special partnership (SCP): no check beyond the order of the file. Its identification
+// is the partnership's CNPJ, 14 digits in every layout, and its description has no limit
+// there: the fields keep 14 and 255 characters, not 4 and 14, which would cut every real
+// CNPJ short.
 namespace {
 constexpr Campo k0035[] = {
     // rótulo                   tipo tamanho
-    {"Identificação da SCP",    C,   4},  // 1
-    {"Descrição da SCP",        C,  14},  // 2
+    {"Identificação da SCP",    C,  14},  // 1
+    {"Descrição da SCP",        C, 255},  // 2
     {"Informação Complementar", C, 255},  // 3
 };
 }  // namespace

@@ -3,6 +3,9 @@
 // context menu, the pages and the keyboard order.
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -80,14 +83,35 @@ private:
         return QStringLiteral("Erro na chamada do ") + legenda + QStringLiteral(", verifique o erro em ") + saida();
     }
     QString verifique() const { return QStringLiteral("Verifique os arquivo de saída em ") + saida(); }
-    // What the command-line tool's replay says of a bookkeeping file: its exit code 0 means
-    // that every line was accepted again and every closing total agrees.
-    static QString valida(const QString &arquivo) {
+    // What is wrong with the output folder's bookkeeping file, one entry per message: an
+    // erro.txt written, and what the command-line tool's replay finds: rejections,
+    // structural findings, observations (which its exit code leaves out), closing totals
+    // that differ and failures. None: a clean file.
+    QStringList achados() const {
+        QStringList lista;
+        if (QFile::exists(saida() + QStringLiteral("/erro.txt"))) lista << QStringLiteral("erro.txt escrito");
         QProcess p;
-        p.start(QStringLiteral(ESCRIVEX_PROGRAMA), {QStringLiteral("validar"), arquivo, QStringLiteral("-t"), kTabelas});
-        if (!p.waitForFinished(60000)) return QStringLiteral("validar não terminou");
-        if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) return {};
-        return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+        p.start(QStringLiteral(ESCRIVEX_PROGRAMA), {QStringLiteral("validar"), saida() + QStringLiteral("/Tributal.txt"),
+                                                    QStringLiteral("-t"), kTabelas, QStringLiteral("--json")});
+        if (!p.waitForFinished(60000)) return lista << QStringLiteral("validar não terminou");
+        const QJsonObject relatorio = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+        for (const QJsonValue a : relatorio[QStringLiteral("achados")].toArray()) {
+            const QJsonObject o = a.toObject();
+            QString tipo = o[QStringLiteral("tipo")].toString();
+            if (o.contains(QStringLiteral("regra"))) tipo += u'/' + o[QStringLiteral("regra")].toString();
+            const QString onde = QStringLiteral("linha %1 [%2] %3: ")
+                                     .arg(o[QStringLiteral("linha")].toInt())
+                                     .arg(o[QStringLiteral("registro")].toString(), tipo);
+            for (const QJsonValue m : o[QStringLiteral("mensagens")].toArray()) lista << onde + m.toString();
+        }
+        for (const QJsonValue c : relatorio[QStringLiteral("encerramento")].toArray())
+            if (!c.toObject()[QStringLiteral("confere")].toBool())
+                lista << QStringLiteral("total que difere: ") + QJsonDocument(c.toObject()).toJson(QJsonDocument::Compact);
+        for (const QJsonValue f : relatorio[QStringLiteral("falhas")].toArray())
+            lista << QStringLiteral("falha: ") + f.toObject()[QStringLiteral("mensagem")].toString();
+        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            lista << QStringLiteral("validar terminou com %1: ").arg(p.exitCode()) + QString::fromUtf8(p.readAllStandardError());
+        return lista;
     }
 
 private slots:
@@ -275,8 +299,7 @@ private slots:
         QVERIFY(le(saida() + QStringLiteral("/Tributal.txt")).contains("\r\n|C870|"));
     }
 
-    // The context menu's one item: from 0000 to 9999, a file that every line of which the
-    // command-line tool accepts again, with the same closing totals.
+    // The context menu's one item: from 0000 to 9999, one line per click, a clean file.
     void sequenciaEscreveArquivoCompleto() {
         const QList<QAction *> itens = janela_->menu_de_contexto().actions();
         QCOMPARE(itens.size(), 1);
@@ -285,17 +308,19 @@ private slots:
                                 "213, 69, 214, 59, 65, 179, 180, 181, 182)"));
         itens.front()->trigger();
         QCOMPARE(gravador_->textos(), QStringList{verifique()});
-        const QList<QByteArray> linhas = le(saida() + QStringLiteral("/Tributal.txt")).split('\n');
-        QStringList codigos;
-        for (const QByteArray &l : linhas)
-            if (l.size() > 5) codigos << QString::fromLatin1(l.mid(1, 4));
-        QCOMPARE(codigos.front(), QStringLiteral("0000"));
-        QCOMPARE(codigos.back(), QStringLiteral("9999"));
-        QVERIFY(codigos.contains(QStringLiteral("0110")));
-        QCOMPARE(valida(saida() + QStringLiteral("/Tributal.txt")), QString());
+        QStringList cliques;
+        for (const std::string_view c : sequencia()) cliques << QString::fromLatin1(c.data(), qsizetype(c.size())).left(4);
+        QStringList codigos;  // the one click on 9900 writes a line per record type
+        for (const QByteArray &l : le(saida() + QStringLiteral("/Tributal.txt")).split('\n'))
+            if (l.size() > 5 && !(l.startsWith("|9900|") && codigos.endsWith(QStringLiteral("9900"))))
+                codigos << QString::fromLatin1(l.mid(1, 4));
+        QCOMPARE(codigos, cliques);
+        const QStringList errado = achados();
+        QVERIFY2(errado.isEmpty(), qPrintable(errado.join(u'\n')));
     }
 
-    // Every record button's samples are accepted: a file with every record, in order.
+    // Every record button's samples are values that a real file carries: a file with every
+    // record, in order, clean as the chain's.
     void todoBotaoDeRegistroEAceito() {
         for (const BotaoRegistro &b : botoes_registro()) {
             // The two exports of 0110 write the same single line: the chain clicks the other.
@@ -303,7 +328,8 @@ private slots:
             clica(QStringLiteral("Registro") + QString::fromLatin1(b.exportacao.data(), qsizetype(b.exportacao.size())));
         }
         QCOMPARE(gravador_->textos(), QStringList{verifique()});
-        QCOMPARE(valida(saida() + QStringLiteral("/Tributal.txt")), QString());
+        const QStringList errado = achados();
+        QVERIFY2(errado.isEmpty(), qPrintable(errado.join(u'\n')));
     }
 
     void botoesDeValidador_data() {

@@ -32,6 +32,8 @@ const std::vector<Chamado> kBlocoValido = {
               "3550308", "", "00", "1"},
      "|0000|003|0|0||01072012|31072012|EMPRESA TESTE LTDA|12345678000195|SP|3550308||00|1|"},
     {&R0035, {"SCP1", "SCP TESTE", "INFORMAÇÃO"}, "|0035|SCP1|SCP TESTE|INFORMAÇÃO|"},
+    // A partnership's CNPJ and a description beyond 14 characters are kept whole.
+    {&R0035, {"98765432000198", "SCP do empreendimento Aurora", ""}, "|0035|98765432000198|SCP do empreendimento Aurora||"},
     {&R0100, {"FULANO DE TAL", "123.456.789-09", "1SP123456", "", "01310-100", "RUA A", "100", "", "CENTRO",
               "1133334444", "", "fulano@exemplo.com", "3550308"},
      "|0100|FULANO DE TAL|12345678909|1SP123456||01310100|RUA A|100||CENTRO|1133334444||fulano@exemplo.com|3550308|"},
