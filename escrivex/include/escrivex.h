@@ -9,6 +9,19 @@
 #ifndef ESCRIVEX_H
 #define ESCRIVEX_H
 
+/* The exports declared one by one below, X(name, parameters); with ESCRIVEX_REGISTROS
+ * and ESCRIVEX_VALIDADORES it lists every name the library exports, and the build makes
+ * its export lists from the three. With ESCRIVEX_SO_LISTAS defined this header gives the
+ * lists alone, so that a file other than C can be preprocessed from them. */
+#define ESCRIVEX_FUNCOES(X)                                                                       \
+    X(Escrivex_NovoTexto, 2) X(Escrivex_LiberaTexto, 1) X(Escrivex_DefineCaixaMensagem, 1)        \
+    X(Inicia_SPED, 2) X(Finaliza_SPED, 0) X(Info_Versao, 0) X(Trata_SPED, 1) X(vInscEst, 2)
+
+#ifdef ESCRIVEX_SO_LISTAS
+#include "escrivex_registros.h"
+#include "escrivex_validadores.h"
+#else
+
 #include <stdint.h>
 #ifndef __cplusplus
 #include <stdbool.h>
@@ -23,12 +36,13 @@
 
 /* Linkage: exported when the shared library itself is built (ESCRIVEX_CONSTRUINDO),
  * neither exported nor imported by code linked with the library's objects
- * (ESCRIVEX_INTERNO), imported by hosts. */
+ * (ESCRIVEX_INTERNO), imported by hosts. The Windows library takes its exports from its
+ * module-definition file alone, which names them without the stdcall decoration. */
 #if defined(ESCRIVEX_INTERNO)
 #define ESCRIVEX_API
 #elif defined(_WIN32)
 #if defined(ESCRIVEX_CONSTRUINDO)
-#define ESCRIVEX_API __declspec(dllexport)
+#define ESCRIVEX_API
 #else
 #define ESCRIVEX_API __declspec(dllimport)
 #endif
@@ -120,4 +134,5 @@ ESCRIVEX_API bool ESCRIVEX_CALL vInscEst(EscrivexTexto inscricao, EscrivexTexto 
 }
 #endif
 
+#endif /* ESCRIVEX_SO_LISTAS */
 #endif /* ESCRIVEX_H */
