@@ -12,8 +12,10 @@
 set(ambiente --unset=DISPLAY --unset=WAYLAND_DISPLAY WINEPREFIX=${PREFIXO} WINEARCH=win32 WINEDEBUG=-all
              "WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=")
 
-function(roda_no_wine)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${ambiente} ${ARGN}
+# roda_no_wine(SEGUNDOS command...): the command in the prefix's environment, stopped
+# after SEGUNDOS. No terminal for Wine to take over: its input is empty, its output read.
+function(roda_no_wine segundos)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${ambiente} ${ARGN} INPUT_FILE /dev/null TIMEOUT ${segundos}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE saida ERROR_VARIABLE erros)
   set(rc "${rc}" PARENT_SCOPE)
   set(saida "${saida}" PARENT_SCOPE)
@@ -28,19 +30,27 @@ function(caminho_windows variavel caminho)
 endfunction()
 
 if(ACAO STREQUAL "prepara")
-  file(REMOVE_RECURSE ${PREFIXO})
-  roda_no_wine(${WINE} wineboot.exe --init)
+  # Making a prefix takes well under a minute; one that hangs is made once more.
+  foreach(tentativa 1 2)
+    roda_no_wine(30 ${WINESERVER} -k)
+    file(REMOVE_RECURSE ${PREFIXO})
+    roda_no_wine(240 ${WINE} wineboot.exe --init)
+    if(rc EQUAL 0 AND EXISTS ${PREFIXO}/system.reg)
+      break()
+    endif()
+    message(STATUS "tentativa ${tentativa}: o prefixo do Wine não foi criado (${rc}): ${saida}${erros}")
+  endforeach()
   if(NOT rc EQUAL 0 OR NOT EXISTS ${PREFIXO}/system.reg)
-    message(FATAL_ERROR "o prefixo do Wine não foi criado (${rc}): ${saida}${erros}")
+    message(FATAL_ERROR "o prefixo do Wine não foi criado")
   endif()
-  roda_no_wine(${WINESERVER} -w)
+  roda_no_wine(120 ${WINESERVER} -w)
 
 elseif(ACAO STREQUAL "mes")
   file(REMOVE_RECURSE ${PASTA})
   file(MAKE_DIRECTORY ${PASTA}/saida)
   caminho_windows(saida_w ${PASTA}/saida)
   caminho_windows(tabelas_w ${TABELAS})
-  roda_no_wine(LC_ALL=${LOCALIDADE} ${WINE} ${HOST} ${saida_w} ${tabelas_w})
+  roda_no_wine(240 LC_ALL=${LOCALIDADE} ${WINE} ${HOST} ${saida_w} ${tabelas_w})
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "o programa terminou com ${rc}:\n${saida}${erros}")
   endif()
@@ -67,7 +77,7 @@ elseif(ACAO STREQUAL "sem_saida")
   caminho_windows(saida_w ${PASTA}/nao_existe)
   caminho_windows(tabelas_w ${TABELAS})
   file(REMOVE_RECURSE ${PASTA})
-  roda_no_wine(${WINE} ${HOST} ${saida_w} ${tabelas_w})
+  roda_no_wine(240 ${WINE} ${HOST} ${saida_w} ${tabelas_w})
   # The library's texts are Windows-1252: "ó" and "í" are the bytes 0xF3 and 0xED.
   string(ASCII 243 o_agudo)
   string(ASCII 237 i_agudo)
@@ -80,7 +90,7 @@ ${erros}")
   endif()
 
 elseif(ACAO STREQUAL "encerra")
-  roda_no_wine(${WINESERVER} -k)
+  roda_no_wine(60 ${WINESERVER} -k)
   file(REMOVE_RECURSE ${PREFIXO})
 
 else()
