@@ -5,9 +5,10 @@
 #            locale LOCALIDADE and compares its three files with the Linux ones in
 #            ESPERADO: the same bytes, but for the decimal separator SEPARADOR of the
 #            percentages of log.txt, which is the locale's;
-#   sem_saida runs HOST with an output folder that does not exist: the generation is not
-#            opened, and the message (shown by the host's message function on standard
-#            error) names the folder as Windows does, with its separator;
+#   falhas   runs HOST where the files cannot be written: an output folder that does
+#            not exist, then an erro.txt that is a folder; the messages (which the
+#            host's message function writes on standard error) name them as Windows
+#            does, with its separator;
 #   encerra  stops the prefix's Wine processes and removes it.
 set(ambiente --unset=DISPLAY --unset=WAYLAND_DISPLAY WINEPREFIX=${PREFIXO} WINEARCH=win32 WINEDEBUG=-all
              "WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=")
@@ -73,20 +74,37 @@ elseif(ACAO STREQUAL "mes")
     message(STATUS "saída de erro do programa:\n${erros}")
   endif()
 
-elseif(ACAO STREQUAL "sem_saida")
-  caminho_windows(saida_w ${PASTA}/nao_existe)
+elseif(ACAO STREQUAL "falhas")
   caminho_windows(tabelas_w ${TABELAS})
   file(REMOVE_RECURSE ${PASTA})
-  roda_no_wine(240 ${WINE} ${HOST} ${saida_w} ${tabelas_w})
   # The library's texts are Windows-1252: "ó" and "í" are the bytes 0xF3 and 0xED.
   string(ASCII 243 o_agudo)
   string(ASCII 237 i_agudo)
+
+  # An output folder that does not exist: no generation, and the folder named with the
+  # separator after it.
+  caminho_windows(saida_w ${PASTA}/nao_existe)
+  roda_no_wine(240 ${WINE} ${HOST} ${saida_w} ${tabelas_w})
   set(mensagem "Erro. Diret${o_agudo}rio de sa${i_agudo}da informado inexistente. ${saida_w}\\")
-  string(FIND "${erros}" "[mensagem] ${mensagem}
-" achou)
+  string(FIND "${erros}" "[mensagem] ${mensagem}\n" achou)
   if(rc EQUAL 0 OR achou LESS 0)
-    message(FATAL_ERROR "esperada a mensagem '${mensagem}' e um código diferente de 0; veio ${rc}:
-${erros}")
+    message(SEND_ERROR "sem pasta: esperada a mensagem '${mensagem}' e um código diferente de 0; veio ${rc}:\n${erros}")
+  endif()
+
+  # erro.txt taken by a folder: each block that cannot go there is reported with the
+  # file's path, and the bookkeeping file is written whole all the same.
+  file(MAKE_DIRECTORY ${PASTA}/saida/erro.txt)
+  caminho_windows(saida_w ${PASTA}/saida)
+  roda_no_wine(240 ${WINE} ${HOST} ${saida_w} ${tabelas_w})
+  set(mensagem "Erro ao tentar escrever no arquivo ${saida_w}\\erro.txt")
+  string(FIND "${erros}" "[mensagem] ${mensagem}\n" achou)
+  if(NOT rc EQUAL 0 OR achou LESS 0)
+    message(SEND_ERROR "erro.txt bloqueado: esperada a mensagem '${mensagem}' e o código 0; veio ${rc}:\n${erros}")
+  endif()
+  file(READ ${ESPERADO}/Tributal.txt esperado)
+  file(READ ${PASTA}/saida/Tributal.txt escrito)
+  if(NOT escrito STREQUAL esperado)
+    message(SEND_ERROR "erro.txt bloqueado: Tributal.txt difere de ${ESPERADO}/Tributal.txt")
   endif()
 
 elseif(ACAO STREQUAL "encerra")
