@@ -5,9 +5,10 @@
 # Then builds the tree with clang under the same sanitizers, runs what it tests there
 # (the command-line tool, whose golden scenarios prove the library's bytes), and runs
 # each fuzz target for a minute (ESCRIVEX_FUZZ_SEGUNDOS) from its corpus in the tree.
+# Last, the 32-bit Windows library, cross-built and run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/instala-dependencias.sh
+bash scripts/instala-dependencias.sh --windows
 
 nucleos=$(nproc 2>/dev/null || echo 2)
 roda() {
@@ -46,3 +47,7 @@ for alvo in registros validadores; do
   grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "build-clang/fuzz-$alvo.log" || true
   rm -rf "$novos"
 done
+echo "== Biblioteca do Windows (escrivex.dll) sob o Wine"
+inicio=$SECONDS
+roda build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake
+echo "Etapa do Windows: $((SECONDS - inicio)) s"

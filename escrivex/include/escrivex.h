@@ -9,6 +9,25 @@
 #ifndef ESCRIVEX_H
 #define ESCRIVEX_H
 
+/* The exports declared one by one below, X(name, parameters); with ESCRIVEX_REGISTROS
+ * and ESCRIVEX_VALIDADORES it lists every name the library exports, and the build makes
+ * its export lists from the three. With ESCRIVEX_SO_LISTAS defined this header gives the
+ * lists alone, so that a file other than C can be preprocessed from them. */
+#define ESCRIVEX_FUNCOES(X)                                                                       \
+    X(Escrivex_NovoTexto, 2) X(Escrivex_LiberaTexto, 1) X(Escrivex_DefineCaixaMensagem, 1)        \
+    X(Inicia_SPED, 2) X(Finaliza_SPED, 0) X(Info_Versao, 0) X(Trata_SPED, 1) X(vInscEst, 2)        \
+    X(Escrivex_QuantidadeRegistros, 0) X(Escrivex_NomeRegistro, 1) X(Escrivex_ParametrosRegistro, 1) \
+    X(Escrivex_NomeParametro, 2) X(Escrivex_CampoParametro, 2) X(Escrivex_DecimaisParametro, 2)     \
+    X(Escrivex_LarguraParametro, 2) X(Escrivex_QuantidadeValidadores, 0)                           \
+    X(Escrivex_NomeValidador, 1) X(Escrivex_ParametrosValidador, 1) X(Escrivex_UltimoRetorno, 0)    \
+    X(Escrivex_QuantidadeErros, 0) X(Escrivex_Erro, 1) X(Escrivex_QuantidadeObservacoes, 0)        \
+    X(Escrivex_Observacao, 1) X(Escrivex_UltimasLinhas, 1)
+
+#ifdef ESCRIVEX_SO_LISTAS
+#include "escrivex_registros.h"
+#include "escrivex_validadores.h"
+#else
+
 #include <stdint.h>
 #ifndef __cplusplus
 #include <stdbool.h>
@@ -23,12 +42,13 @@
 
 /* Linkage: exported when the shared library itself is built (ESCRIVEX_CONSTRUINDO),
  * neither exported nor imported by code linked with the library's objects
- * (ESCRIVEX_INTERNO), imported by hosts. */
+ * (ESCRIVEX_INTERNO), imported by hosts. The Windows library takes its exports from its
+ * module-definition file alone, which names them without the stdcall decoration. */
 #if defined(ESCRIVEX_INTERNO)
 #define ESCRIVEX_API
 #elif defined(_WIN32)
 #if defined(ESCRIVEX_CONSTRUINDO)
-#define ESCRIVEX_API __declspec(dllexport)
+#define ESCRIVEX_API
 #else
 #define ESCRIVEX_API __declspec(dllimport)
 #endif
@@ -176,4 +196,5 @@ ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_UltimasLinhas(int32_t *tamanho);
 }
 #endif
 
+#endif /* ESCRIVEX_SO_LISTAS */
 #endif /* ESCRIVEX_H */

@@ -25,14 +25,6 @@ bool stat_de(std::string_view caminho, struct stat &info) {
 
 }  // namespace
 
-std::string junta(std::string_view diretorio, std::string_view arquivo) {
-    std::string caminho;
-    caminho.reserve(diretorio.size() + 1 + arquivo.size());
-    caminho.append(diretorio).push_back(separador);
-    caminho.append(arquivo);
-    return caminho;
-}
-
 bool diretorio_existe(std::string_view caminho) {
     struct stat info {};
     return stat_de(caminho, info) && S_ISDIR(info.st_mode);

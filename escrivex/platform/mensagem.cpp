@@ -1,22 +1,10 @@
-#include <cstdio>
+// The message box hook: the host's function when it installed one, else the system's.
 #include <string>
 
 #include "plataforma.hpp"
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 namespace escrivex::plataforma {
 namespace {
-
-void ESCRIVEX_CALL caixa_padrao(const char *texto) {
-#ifdef _WIN32
-    MessageBoxA(nullptr, texto, "Escrivex", MB_OK);
-#else
-    std::fprintf(stderr, "%s\n", texto);
-#endif
-}
 
 EscrivexCaixaMensagem caixa_atual = caixa_padrao;
 

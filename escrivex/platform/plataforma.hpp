@@ -13,9 +13,15 @@ namespace escrivex::plataforma {
 // Shows `texto` through the installed message box and waits for it to return.
 void mostra_mensagem(std::string_view texto);
 void define_caixa_mensagem(EscrivexCaixaMensagem funcao);
+// The system's own message box, shown when the host installed none.
+void ESCRIVEX_CALL caixa_padrao(const char *texto);
 
 // The separator that joins a directory and a file name.
+#ifdef _WIN32
+inline constexpr char separador = '\\';
+#else
 inline constexpr char separador = '/';
+#endif
 
 // Directory + separator + file name; the separator is always appended, as given.
 std::string junta(std::string_view diretorio, std::string_view arquivo);
@@ -46,8 +52,9 @@ bool substituido(std::string_view caminho);
 void fecha_arquivo(std::string_view caminho);
 void fecha_arquivos();
 
-// The decimal separator of the number settings that the environment names
-// (LC_ALL, else LC_NUMERIC, else LANG); "," when it names none or an unknown one.
+// The decimal separator of the user's number settings: on POSIX systems those that the
+// environment names (LC_ALL, else LC_NUMERIC, else LANG), on Windows the user's locale;
+// "," when there are none or they are unknown.
 char separador_decimal();
 
 struct Data {

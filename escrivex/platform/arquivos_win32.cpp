@@ -1,0 +1,154 @@
+// File system of Windows. Paths are passed as the host wrote them, in the ANSI code page.
+#include <windows.h>
+
+#include <string>
+
+#include "plataforma.hpp"
+
+namespace escrivex::plataforma {
+namespace {
+
+// A path as the system takes it; nothing when it holds a zero byte.
+std::optional<std::string> caminho_do_sistema(std::string_view caminho) {
+    if (caminho.find('\0') != std::string_view::npos) return std::nullopt;
+    return std::string(caminho);
+}
+
+DWORD atributos(std::string_view caminho) {
+    const auto c = caminho_do_sistema(caminho);
+    return c ? GetFileAttributesA(c->c_str()) : INVALID_FILE_ATTRIBUTES;
+}
+
+}  // namespace
+
+bool diretorio_existe(std::string_view caminho) {
+    const DWORD a = atributos(caminho);
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool arquivo_existe(std::string_view caminho) {
+    const DWORD a = atributos(caminho);
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool remove_arquivo(std::string_view caminho) {
+    const auto c = caminho_do_sistema(caminho);
+    if (!c) return false;
+    if (DeleteFileA(c->c_str())) return true;
+    const DWORD erro = GetLastError();
+    return erro == ERROR_FILE_NOT_FOUND || erro == ERROR_PATH_NOT_FOUND;
+}
+
+namespace {
+
+// An output file kept open between calls, so that a line costs one write. It is opened
+// without sharing deletion, so that while it is open neither the file nor its folder can
+// be removed or renamed and the path goes on naming it. The path is never opened again
+// while the file is open: a file that loses its name all the same (a folder shared by
+// another system that ignores the sharing) takes no more bytes, see substituido.
+struct Aberto {
+    std::string caminho;
+    HANDLE arquivo = INVALID_HANDLE_VALUE;
+
+    void fecha() {
+        if (arquivo != INVALID_HANDLE_VALUE) CloseHandle(arquivo);
+        arquivo = INVALID_HANDLE_VALUE;
+        caminho.clear();
+    }
+};
+
+// The three files of a generation: bookkeeping file, erro.txt, log.txt.
+Aberto abertos[3];
+
+Aberto *aberto(std::string_view caminho) {
+    for (Aberto &a : abertos)
+        if (a.arquivo != INVALID_HANDLE_VALUE && a.caminho == caminho) return &a;
+    return nullptr;
+}
+
+Aberto &aberto_para(std::string_view caminho) {
+    if (Aberto *a = aberto(caminho)) return *a;
+    Aberto *livre = &abertos[0];
+    for (Aberto &a : abertos)
+        if (a.arquivo == INVALID_HANDLE_VALUE) livre = &a;
+    livre->fecha();
+    return *livre;
+}
+
+// The size of an open regular file that still has a name; nothing otherwise.
+std::optional<ULONGLONG> tamanho_com_nome(HANDLE arquivo) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(arquivo, &info) || info.nNumberOfLinks == 0) return std::nullopt;
+    if (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) return std::nullopt;
+    return (static_cast<ULONGLONG>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+}
+
+// The handle of the file for the path, with its size: the one already open, or the
+// file at the path, created when missing (a link or anything but a regular file found
+// there is not opened); INVALID_HANDLE_VALUE when there is none.
+HANDLE descritor(Aberto &a, std::string_view caminho, ULONGLONG &tamanho) {
+    if (a.arquivo != INVALID_HANDLE_VALUE) {
+        const auto t = tamanho_com_nome(a.arquivo);
+        if (!t) return INVALID_HANDLE_VALUE;
+        tamanho = *t;
+        return a.arquivo;
+    }
+    const auto c = caminho_do_sistema(caminho);
+    if (!c) return INVALID_HANDLE_VALUE;
+    const HANDLE arquivo = CreateFileA(c->c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                       OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (arquivo == INVALID_HANDLE_VALUE) return INVALID_HANDLE_VALUE;
+    const auto t = GetFileType(arquivo) == FILE_TYPE_DISK ? tamanho_com_nome(arquivo) : std::nullopt;
+    if (!t) {
+        CloseHandle(arquivo);
+        return INVALID_HANDLE_VALUE;
+    }
+    a.arquivo = arquivo;
+    a.caminho = *c;
+    tamanho = *t;
+    return arquivo;
+}
+
+}  // namespace
+
+bool acrescenta(std::string_view caminho, std::string_view bytes, std::string_view fim) {
+    Aberto &a = aberto_para(caminho);
+    ULONGLONG antes = 0;
+    const HANDLE arquivo = descritor(a, caminho, antes);
+    if (arquivo == INVALID_HANDLE_VALUE) return false;
+    // The line and its end in one buffer, so that they reach the file in one write.
+    static std::string linha;
+    linha.assign(bytes).append(fim);
+    if (linha.size() > MAXDWORD) return false;
+    const DWORD total = static_cast<DWORD>(linha.size());
+    OVERLAPPED posicao{};  // at the end of the file as it stands
+    posicao.Offset = static_cast<DWORD>(antes);
+    posicao.OffsetHigh = static_cast<DWORD>(antes >> 32);
+    DWORD escritos = 0;
+    if (WriteFile(arquivo, linha.data(), total, &escritos, &posicao) && escritos == total) return true;
+    // A line cut short would corrupt the file: take the partial bytes back.
+    if (escritos > 0) {
+        LARGE_INTEGER fim_anterior;
+        fim_anterior.QuadPart = static_cast<LONGLONG>(antes);
+        if (SetFilePointerEx(arquivo, fim_anterior, nullptr, FILE_BEGIN)) SetEndOfFile(arquivo);
+    }
+    return false;
+}
+
+bool acrescenta(std::string_view caminho, std::string_view bytes) { return acrescenta(caminho, bytes, {}); }
+
+bool substituido(std::string_view caminho) {
+    const Aberto *a = aberto(caminho);
+    BY_HANDLE_FILE_INFORMATION info{};
+    return a && GetFileInformationByHandle(a->arquivo, &info) && info.nNumberOfLinks == 0;
+}
+
+void fecha_arquivo(std::string_view caminho) {
+    if (Aberto *a = aberto(caminho)) a->fecha();
+}
+
+void fecha_arquivos() {
+    for (Aberto &a : abertos) a.fecha();
+}
+
+}  // namespace escrivex::plataforma
