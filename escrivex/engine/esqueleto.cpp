@@ -60,13 +60,21 @@ bool vale(const Condicao &c, const Chamada &ch) {
     return compara(c, ch.campo(c.campo)) != c.negada;
 }
 
+// Whether field k kept something its kind reads: digits or a comma, and in a CNPJ field
+// also an upper-case letter, so that a CNPJ of letters alone is checked too.
+bool tem_numerico_ou_cnpj(const Chamada &ch, int k) {
+    const std::string &valor = ch.campo(k);
+    if (ch.registro->campos[static_cast<std::size_t>(k - 1)].tipo == Tipo::J) return valor.size() > 1;
+    return tem_numerico(valor);
+}
+
 bool falhou(const Verificacao &v, const Chamada &ch) {
     if ((v.regra == Regra::Falso || v.regra == Regra::FalsoComNumeros) && ch.opcional_vazio(v.campo)) return false;
     switch (v.regra) {
         case Regra::Falso:
             return !v.validador(ch.campo(v.campo));
         case Regra::FalsoComNumeros:
-            return !v.validador(ch.campo(v.campo)) && tem_numerico(ch.campo(v.campo));
+            return !v.validador(ch.campo(v.campo)) && tem_numerico_ou_cnpj(ch, v.campo);
         case Regra::Unico:
             return ch.entrada().Quantidade > 0;
         case Regra::Gancho:
@@ -165,6 +173,9 @@ void Chamada::normaliza_campo(int k) {
             break;
         case Tipo::N:
             passados = formata_numerico(bruto, tamanho, valores[k]);
+            break;
+        case Tipo::J:
+            passados = formata_cnpj(bruto, tamanho, valores[k]);
             break;
         case Tipo::D:
             if (!formata_data(bruto, auxiliares[k]))

@@ -19,7 +19,7 @@ using namespace validacao;
 namespace {
 constexpr Campo kC010[] = {
     // rótulo                                                          tipo tamanho
-    {"Número de inscrição do estabelecimento no CNPJ.",                 N,  14},  // 1
+    {"Número de inscrição do estabelecimento no CNPJ.",                 J,  14},  // 1
     {"Indicador da apuração das contribuições e créditos, na escrituração das operações por NF-e e ECF, no período", C,   1},  // 2
 };
 constexpr Verificacao kC010Verificacoes[] = {

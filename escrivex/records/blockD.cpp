@@ -18,7 +18,7 @@ using namespace validacao;
 namespace {
 constexpr Campo kD010[] = {
     // rótulo                                          tipo tamanho
-    {"Número de inscrição do estabelecimento no CNPJ.", N,  14},  // 1
+    {"Número de inscrição do estabelecimento no CNPJ.", J,  14},  // 1
 };
 constexpr Verificacao kD010Verificacoes[] = {
     falso(vCNPJ, 1, "-1   CNPJ inválido: "),

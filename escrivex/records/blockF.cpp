@@ -21,7 +21,7 @@ using namespace validacao;
 namespace {
 constexpr Campo kF010[] = {
     // rótulo                                          tipo tamanho
-    {"Número de inscrição do estabelecimento no CNPJ:", N,  14},  // 1
+    {"Número de inscrição do estabelecimento no CNPJ:", J,  14},  // 1
 };
 constexpr Verificacao kF010Verificacoes[] = {
     falso(vCNPJ, 1, "-1   CNPJ inválido: "),
@@ -369,7 +369,7 @@ constexpr Campo kF600[] = {
     {"Valor Total Retido na Fonte / Recolhido (sociedade cooperativa", N, 255},  // 4
     {"Código da Receita",                                              C,   4},  // 5
     {"Indicador da Natureza da Receita:",                              N,   1},  // 6
-    {"CNPJ da Fonte Pagadora",                                         N,  14},  // 7
+    {"CNPJ da Fonte Pagadora",                                         J,  14},  // 7
     {"Valor Retido na Fonte - Parcela Referente ao PIS/Pasep",         N, 255},  // 8
     {"Valor Retido na Fonte - Parcela Referente a COFINS",             N, 255},  // 9
     {"Indicador da condição da pessoa jurídica declarante.",           N,   1},  // 10
@@ -394,7 +394,7 @@ constexpr Campo kF700[] = {
     {"Valor a Deduzir - PIS/PASEP",              N, 255},  // 3
     {"Valor a Deduzir - Cofins",                 N, 255},  // 4
     {"Valor da Base de Cálculo da Operação que ensejou o Valor a Deduzir informado nos Campos 04 e 05", N, 255},  // 5
-    {"CNPJ Pessoa Jurídica relacionada à Operação que ensejou o Valor a Deduzir informado nos Campos 04 e 05.", N,  14},  // 6
+    {"CNPJ Pessoa Jurídica relacionada à Operação que ensejou o Valor a Deduzir informado nos Campos 04 e 05.", J,  14},  // 6
     {"Informações Complementares Documento/Operação que ensejou o Valor a Deduzir informado nos Campos 04 e 05.", C,  90},  // 7
 };
 constexpr Verificacao kF700Verificacoes[] = {
@@ -411,7 +411,7 @@ constexpr Campo kF800[] = {
     // rótulo                                               tipo tamanho
     {"Indicador da Natureza do Evento de Sucessão:",         N,   2},  // 1
     {"Data do Evento",                                       D,   8},  // 2
-    {"CNPJ da Pessoa Jurídica Sucedida",                     N,  14},  // 3
+    {"CNPJ da Pessoa Jurídica Sucedida",                     J,  14},  // 3
     {"Período de Apuração do Crédito - Mês/Ano (MM/AAAA)",   N,   6},  // 4
     {"Código do crédito transferido, conforme Tabela 4.3.6", N,   3},  // 5
     {"Valor do Crédito Transferido de PIS/Pasep",            N, 255},  // 6

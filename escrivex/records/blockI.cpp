@@ -17,7 +17,7 @@ using namespace validacao;
 namespace {
 constexpr Campo kI010[] = {
     // rótulo                                           tipo tamanho
-    {"Número de inscrição da pessoa jurídica no CNPJ.", N,  14},  // 1
+    {"Número de inscrição da pessoa jurídica no CNPJ.", J,  14},  // 1
     {"Indicador de operações realizadas no período",    N,   2},  // 2
     {"Informação Complementar",                         C, 255},  // 3
 };

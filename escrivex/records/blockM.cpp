@@ -224,7 +224,7 @@ constexpr Campo kM215[] = {
     {"Descrição resumida do ajuste na base de cálculo.",                C, 255},  // 5
     {"Data de referência do ajuste (ddmmaaaa)",                         N,   8},  // 6
     {"Código da conta analítica contábil debitada/creditada",           C, 255},  // 7
-    {"CNPJ do estabelecimento a que se refere o ajuste",                N,  14},  // 8
+    {"CNPJ do estabelecimento a que se refere o ajuste",                J,  14},  // 8
     {"Informação complementar do registro",                             C, 255},  // 9
 };
 constexpr Verificacao kM215Verificacoes[] = {
@@ -252,7 +252,7 @@ ESCRIVEX_ENTRADA(M225, .largura = 166, .campos = kM225, .ordem = true);
 namespace {
 constexpr Campo kM230[] = {
     // rótulo                                                          tipo tamanho
-    {"CNPJ da pessoa jurídica de direito público, empresa pública, sociedade de economia mista ou suas subsidiárias.", N,  14},  // 1
+    {"CNPJ da pessoa jurídica de direito público, empresa pública, sociedade de economia mista ou suas subsidiárias.", J,  14},  // 1
     {"Valor Total das vendas no período",                               N, 255},  // 2
     {"Valor Total não recebido no período",                             N, 255},  // 3
     {"Valor da Contribuição diferida no período",                       N, 255},  // 4

@@ -18,7 +18,7 @@ constexpr int16_t kLarguraP = 158;
 namespace {
 constexpr Campo kP010[] = {
     // rótulo                                           tipo tamanho
-    {"Número de inscrição do estabelecimento no CNPJ.", N,  14},  // 1
+    {"Número de inscrição do estabelecimento no CNPJ.", J,  14},  // 1
 };
 constexpr Verificacao kP010Verificacoes[] = {
     falso(vCNPJ, 1, "-2   CNPJ Inválido :: "),
