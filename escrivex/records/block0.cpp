@@ -83,8 +83,8 @@ constexpr Campo k0100[] = {
     {"Número do imóvel.",                                                       C, 255},  // 7
     {"Dados complementares do endereço.",                                       C,  60},  // 8
     {"Bairro em que o imóvel está situado.",                                    C,  60},  // 9
-    {"Número do telefone.",                                                     C,  10},  // 10
-    {"Número do fax.",                                                          C,  10},  // 11
+    {"Número do telefone.",                                                     C,  11},  // 10
+    {"Número do fax.",                                                          C,  11},  // 11
     {"Endereço do correio eletrônico.",                                         C, 255},  // 12
     {"Código do município, conforme tabela IBGE.",                              N,   7},  // 13
 };

@@ -190,8 +190,8 @@ constexpr Campo k1101[] = {
     {"Base de Cálculo do Crédito de PIS/PASEP (em valor ou em quantidade).", N, 255},  // 14
     {"Alíquota do PIS/PASEP (em percentual ou em reais).",             N, 255},  // 15
     {"Valor do Crédito de PIS/PASEP.",                                 N, 255},  // 16
-    {"Código da conta analítica contábil debitada/creditada.",         C,  60},  // 17
-    {"Código do Centro de Custos.",                                    C,  60},  // 18
+    {"Código da conta analítica contábil debitada/creditada.",         C, 255},  // 17
+    {"Código do Centro de Custos.",                                    C, 255},  // 18
     {"Descrição complementar do Documento/Operação.",                  C, 255},  // 19
     {"Mês/Ano Escrituração em que foi registrado documento/operação (Crédito pelo método Apropriação Direta).", N,   6},  // 20
     {"CNPJ do estabelecimento gerador do crédito extemporâneo (Campo 04  do Registro 0140)", J,  14},  // 21
@@ -258,7 +258,7 @@ constexpr Campo k1210[] = {
     {"Base de cálculo do PIS/PASEP (em valor ou em quantidade)", N, 255},  // 6
     {"Alíquota da PIS (em percentual ou em reais)",              N, 255},  // 7
     {"Valor do PIS/PASEP",                                       N, 255},  // 8
-    {"Código da conta analítica contábil debitada/creditada",    C,  60},  // 9
+    {"Código da conta analítica contábil debitada/creditada",    C, 255},  // 9
     {"Descrição complementar do Documento/Operação",             C, 255},  // 10
 };
 constexpr Verificacao k1210Verificacoes[] = {
@@ -356,8 +356,8 @@ constexpr Campo k1501[] = {
     {"Base de Cálculo do Crédito de COFINS (em valor ou em quantidade)", N, 255},  // 14
     {"Alíquota do COFINS (em percentual ou em reais)",                   N, 255},  // 15
     {"Valor do Crédito de COFINS",                                       N, 255},  // 16
-    {"Código da conta analítica contábil debitada/creditada",            C,  60},  // 17
-    {"Código do Centro de Custos",                                       C,  60},  // 18
+    {"Código da conta analítica contábil debitada/creditada",            C, 255},  // 17
+    {"Código do Centro de Custos",                                       C, 255},  // 18
     {"Descrição complementar do Documento/Operação",                     C, 255},  // 19
     {"Mês/Ano Escrituração que foi registrado documento/operação (Créd método Apropriação Direta).", N,   6},  // 20
     {"CNPJ do estabelecimento gerador do crédito extemporâneo (Campo 04  do Registro 0140)", J,  14},  // 21
@@ -423,7 +423,7 @@ constexpr Campo k1610[] = {
     {"Base de cálculo do COFINS (em valor ou em quantidade)", N, 255},  // 6
     {"Alíquota da COFINS (em percentual ou em reais)",        N, 255},  // 7
     {"Valor do COFINS",                                       N, 255},  // 8
-    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 9
+    {"Código da conta analítica contábil debitada/creditada", C, 255},  // 9
     {"Descrição complementar do Documento/Operação",          C, 255},  // 10
 };
 constexpr Verificacao k1610Verificacoes[] = {
@@ -489,7 +489,7 @@ constexpr Campo k1900[] = {
     {"Código da Situação Tributária da Cofins",                      N,   2},  // 9
     {"Código fiscal de operação e prestação",                        N,   4},  // 10
     {"Informações complementares",                                   C, 255},  // 11
-    {"Código da conta analítica contábil representativa da receita", C,  60},  // 12
+    {"Código da conta analítica contábil representativa da receita", C, 255},  // 12
 };
 constexpr Verificacao k1900Verificacoes[] = {
     falso_com_numeros(vCNPJ, 1, "-1   CNPJ Inválido : "),

@@ -102,7 +102,7 @@ namespace {
 constexpr Campo kC120[] = {
     // rótulo                                        tipo tamanho
     {"Documento de importação:",                      C,   1},  // 1
-    {"Número do documento de Importação.",            C,  10},  // 2
+    {"Número do documento de Importação.",            C,  15},  // 2
     {"Valor pago de PIS na importação",               N, 255},  // 3
     {"Valor pago de COFINS na importação",            N, 255},  // 4
     {"Número do Ato Concessório do regime Drawback.", C,  20},  // 5
@@ -152,7 +152,7 @@ constexpr Campo kC170[] = {
     {"Quantidade - Base de cálculo COFINS",                             N, 255},  // 33
     {"Alíquota da COFINS (em reais)",                                   N, 255},  // 34
     {"Valor da COFINS",                                                 N, 255},  // 35
-    {"Código da conta analítica contábil debitada/creditada",           C,  60},  // 36
+    {"Código da conta analítica contábil debitada/creditada",           C, 255},  // 36
 };
 constexpr Verificacao kC170Verificacoes[] = {
     falso(vCOD_CFOP, 10, "-1   Numero de CFOP inválido: "),
@@ -190,7 +190,7 @@ constexpr Campo kC175[] = {
     {"Base de cálculo COFINS (em quantidade)",                          N, 255},  // 13
     {"Alíquota da COFINS (em reais)",                                   N, 255},  // 14
     {"Valor da Cofins",                                                 N, 255},  // 15
-    {"Código da conta analítica contábil debitada/creditada",           C,  60},  // 16
+    {"Código da conta analítica contábil debitada/creditada",           C, 255},  // 16
     {"Informação complementar",                                         C, 255},  // 17
 };
 }  // namespace
@@ -231,7 +231,7 @@ constexpr Campo kC181[] = {
     {"Quantidade - Base de cálculo PIS/PASEP",                          N, 255},  // 7
     {"Alíquota do PIS/PASEP (em reais)",                                N, 255},  // 8
     {"Valor do PIS/PASEP",                                              N, 255},  // 9
-    {"Código da conta analítica contábil debitada/creditada",           C,  60},  // 10
+    {"Código da conta analítica contábil debitada/creditada",           C, 255},  // 10
 };
 constexpr Verificacao kC181Verificacoes[] = {
     falso(vCST_PIS, 1, "-1   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
@@ -253,7 +253,7 @@ constexpr Campo kC185[] = {
     {"Quantidade - Base de cálculo da COFINS",                          N, 255},  // 7
     {"Alíquota da COFINS (em reais)",                                   N, 255},  // 8
     {"Valor da COFINS",                                                 N, 255},  // 9
-    {"Código da conta analítica contábil debitada/creditada",           C,  60},  // 10
+    {"Código da conta analítica contábil debitada/creditada",           C, 255},  // 10
 };
 constexpr Verificacao kC185Verificacoes[] = {
     falso(vCST_COFINS, 1, "-1   Código da Situação Tributária referente ao COFINS inválido: "),
@@ -313,7 +313,7 @@ constexpr Campo kC191[] = {
     {"Quantidade - Base de cálculo da PIS/PASEP",                       N, 255},  // 8
     {"Alíquota da PIS/PASEP (em reais)",                                N, 255},  // 9
     {"Valor da PIS/PASEP",                                              N, 255},  // 10
-    {"Código da conta analítica contábil debitada/creditada",           C,  60},  // 11
+    {"Código da conta analítica contábil debitada/creditada",           C, 255},  // 11
 };
 constexpr Verificacao kC191Verificacoes[] = {
     falso(vCST_PIS, 2, "-1   Código da Situação Tributária referente ao PIS inválido: "),
@@ -339,7 +339,7 @@ constexpr Campo kC195[] = {
     {"Quantidade - Base de cálculo da COFINS",                          N, 255},  // 8
     {"Alíquota da COFINS (em reais)",                                   N, 255},  // 9
     {"Valor da COFINS",                                                 N, 255},  // 10
-    {"Código da conta analítica contábil debitada/creditada",           C,  60},  // 11
+    {"Código da conta analítica contábil debitada/creditada",           C, 255},  // 11
 };
 constexpr Verificacao kC195Verificacoes[] = {
     falso(vCST_COFINS, 2, "-1   Código da Situação Tributária referente ao COFINS inválido: "),
@@ -369,7 +369,7 @@ namespace {
 constexpr Campo kC199[] = {
     // rótulo                                       tipo tamanho
     {"Documento de importação:",                     C,   1},  // 1
-    {"Número do documento de Importação.",           C,  10},  // 2
+    {"Número do documento de Importação.",           C,  15},  // 2
     {"Valor pago de PIS na importação",              N, 255},  // 3
     {"Valor pago de COFINS na importação",           N, 255},  // 4
     {"Número do Ato Concessório do regime Drawback", C,  20},  // 5
@@ -415,7 +415,7 @@ constexpr Campo kC381[] = {
     {"Quantidade - Base de cálculo da PIS/PASEP",             N, 255},  // 6
     {"Alíquota da PIS/PASEP (em reais)",                      N, 255},  // 7
     {"Valor da PIS/PASEP",                                    N, 255},  // 8
-    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 9
+    {"Código da conta analítica contábil debitada/creditada", C, 255},  // 9
 };
 constexpr Verificacao kC381Verificacoes[] = {
     falso(vCST_PIS, 1, "-1   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
@@ -435,7 +435,7 @@ constexpr Campo kC385[] = {
     {"Quantidade - Base de cálculo da COFINS",                N, 255},  // 6
     {"Alíquota da COFINS (em reais)",                         N, 255},  // 7
     {"Valor da COFINS",                                       N, 255},  // 8
-    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 9
+    {"Código da conta analítica contábil debitada/creditada", C, 255},  // 9
 };
 constexpr Verificacao kC385Verificacoes[] = {
     falso(vCST_COFINS, 1, "-1   Código da Situação Tributária referente ao COFINS inválido: "),
@@ -480,7 +480,7 @@ constexpr Campo kC396[] = {
     {"Valor da base de cálculo do crédito de COFINS",         N, 255},  // 10
     {"Alíquota da COFINS (em percentual)",                    N,   8},  // 11
     {"Valor do crédito de COFINS   //if Quebra_Sequencia(IdxOfReg(tipo)+1) then", N, 255},  // 12
-    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 13
+    {"Código da conta analítica contábil debitada/creditada", C, 255},  // 13
 };
 constexpr Verificacao kC396Verificacoes[] = {
     falso(vNAT_BC_CRED, 4, "-1   Código da Base de Cálculo do Crédito inválido: "),  // Inert: vNAT_BC_CRED refuses only a blank value
@@ -534,7 +534,7 @@ constexpr Campo kC481[] = {
     {"Alíquota da COFINS (em reais)",                         N, 255},  // 6
     {"Valor da COFINS",                                       N, 255},  // 7
     {"Código do item (campo 02 do Registro 0200)",            C,  60},  // 8
-    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 9
+    {"Código da conta analítica contábil debitada/creditada", C, 255},  // 9
 };
 constexpr Verificacao kC481Verificacoes[] = {
     falso(vCST_PIS, 1, "-1   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
@@ -554,7 +554,7 @@ constexpr Campo kC485[] = {
     {"Alíquota da COFINS (em reais)",                         N, 255},  // 6
     {"Valor da COFINS",                                       N, 255},  // 7
     {"Código do item (campo 02 do Registro 0200)",            C,  60},  // 8
-    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 9
+    {"Código da conta analítica contábil debitada/creditada", C, 255},  // 9
 };
 constexpr Verificacao kC485Verificacoes[] = {
     falso(vCST_COFINS, 1, "-1   Código da Situação Tributária referente ao COFINS inválido: "),
@@ -607,7 +607,7 @@ constexpr Campo kC491[] = {
     {"Quantidade - Base de cálculo PIS/PASEP",                N, 255},  // 7
     {"Alíquota do PIS/PASEP (em reais)",                      N, 255},  // 8
     {"Valor do PIS/PASEP",                                    N, 255},  // 9
-    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 10
+    {"Código da conta analítica contábil debitada/creditada", C, 255},  // 10
 };
 constexpr Verificacao kC491Verificacoes[] = {
     falso(vCST_PIS, 2, "-1   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
@@ -629,7 +629,7 @@ constexpr Campo kC495[] = {
     {"Quantidade - Base de cálculo da COFINS",                N, 255},  // 7
     {"Alíquota da COFINS (em reais)",                         N, 255},  // 8
     {"Valor da COFINS",                                       N, 255},  // 9
-    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 10
+    {"Código da conta analítica contábil debitada/creditada", C, 255},  // 10
 };
 constexpr Verificacao kC495Verificacoes[] = {
     falso(vCST_COFINS, 2, "-1   Código da Situação Tributária referente ao COFINS inválido: "),
@@ -692,7 +692,7 @@ constexpr Campo kC501[] = {
     {"Valor da base de cálculo do PIS/PASEP",                 N, 255},  // 4
     {"Alíquota do PIS/PASEP (em percentual)",                 N,   8},  // 5
     {"Valor do PIS/PASEP",                                    N, 255},  // 6
-    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 7
+    {"Código da conta analítica contábil debitada/creditada", C, 255},  // 7
 };
 constexpr Verificacao kC501Verificacoes[] = {
     falso(vCST_PIS, 1, "-1   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
@@ -711,7 +711,7 @@ constexpr Campo kC505[] = {
     {"Valor da base de cálculo do COFINS",                    N, 255},  // 4
     {"Alíquota do COFINS (em percentual)",                    N,   8},  // 5
     {"Valor do COFINS",                                       N, 255},  // 6
-    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 7
+    {"Código da conta analítica contábil debitada/creditada", C, 255},  // 7
 };
 constexpr Verificacao kC505Verificacoes[] = {
     falso(vCST_COFINS, 1, "-1   Código da Situação Tributária referente a COFINS inválido: "),
@@ -766,7 +766,7 @@ constexpr Campo kC601[] = {
     {"Valor da base de cálculo do PIS/PASEP",                 N, 255},  // 3
     {"Alíquota do PIS/PASEP (em percentual)",                 N,   8},  // 4
     {"Valor do PIS/PASEP",                                    N, 255},  // 5
-    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 6
+    {"Código da conta analítica contábil debitada/creditada", C, 255},  // 6
 };
 constexpr Verificacao kC601Verificacoes[] = {
     falso(vCST_PIS, 1, "-1   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
@@ -783,7 +783,7 @@ constexpr Campo kC605[] = {
     {"Valor da base de cálculo do COFINS",                    N, 255},  // 3
     {"Alíquota do COFINS (em percentual)",                    N,   8},  // 4
     {"Valor do COFINS",                                       N, 255},  // 5
-    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 6
+    {"Código da conta analítica contábil debitada/creditada", C, 255},  // 6
 };
 constexpr Verificacao kC605Verificacoes[] = {
     falso(vCST_COFINS, 1, "-1   Código da Situação Tributária referente a COFINS inválido: "),
@@ -826,7 +826,7 @@ constexpr Campo kC870[] = {
     {"Valor da base de cálculo da COFINS",                    N, 255},  // 10
     {"Alíquota da COFINS (em percentual)",                    N,   8},  // 11
     {"Valor da COFINS",                                       N, 255},  // 12
-    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 13
+    {"Código da conta analítica contábil debitada/creditada", C, 255},  // 13
 };
 constexpr Verificacao kC870Verificacoes[] = {
     falso(vCOD_CFOP, 2, "-2   Numero de CFOP inválido: "),
@@ -852,7 +852,7 @@ constexpr Campo kC880[] = {
     {"Base de cálculo em quantidade - COFINS",                N, 255},  // 10
     {"Alíquota da COFINS (em reais)",                         N, 255},  // 11
     {"Valor da COFINS",                                       N, 255},  // 12
-    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 13
+    {"Código da conta analítica contábil debitada/creditada", C, 255},  // 13
 };
 constexpr Verificacao kC880Verificacoes[] = {
     falso(vCOD_CFOP, 2, "-2   Numero de CFOP inválido: "),

@@ -48,8 +48,8 @@ constexpr Campo kF100[] = {
     {"Valor da COFINS",                                           N, 255},  // 13
     {"Cód. Base Cálc. Créditos, conf. tab. ind. item 4.3.7, caso inf. cód represent. crédito Campos 07(CST_PIS) e 11(CST_COFINS).", C,   2},  // 14
     {"Indicador da origem do crédito: 0 - Operação no Mercado Interno; 1 - Operação de Importação", C,   1},  // 15
-    {"Código da conta analítica contábil debitada/creditada",     C,  60},  // 16
-    {"Código do Centro de Custos",                                C,  60},  // 17
+    {"Código da conta analítica contábil debitada/creditada",     C, 255},  // 16
+    {"Código do Centro de Custos",                                C, 255},  // 17
     {"Descrição  do Documento/Operação",                          C, 255},  // 18
 };
 constexpr Verificacao kF100Verificacoes[] = {
@@ -103,8 +103,8 @@ constexpr Campo kF120[] = {
     {"Base de Cálculo do Crédito da COFINS no período (06 - 07)",        N, 255},  // 12
     {"Alíquota da COFINS (em percentual)",                               N,   8},  // 13
     {"Valor do crédito da COFINS",                                       N, 255},  // 14
-    {"Código da conta analítica contábil debitada/creditada",            C,  60},  // 15
-    {"Código do Centro de Custos",                                       C,  60},  // 16
+    {"Código da conta analítica contábil debitada/creditada",            C, 255},  // 15
+    {"Código do Centro de Custos",                                       C, 255},  // 16
     {"Desc. complementar do bem ou grupo de bens, com crédito apurado com base nos encargos de depreciação ou amortização.", C, 255},  // 17
 };
 constexpr Verificacao kF120Verificacoes[] = {
@@ -138,8 +138,8 @@ constexpr Campo kF130[] = {
     {"Base de Cálculo do Crédito da COFINS no período (06 - 07)",    N, 255},  // 14
     {"Alíquota da COFINS (em percentual)",                           N,   8},  // 15
     {"Valor do crédito da COFINS",                                   N, 255},  // 16
-    {"Código da conta analítica contábil debitada/creditada",        C,  60},  // 17
-    {"Código do Centro de Custos",                                   C,  60},  // 18
+    {"Código da conta analítica contábil debitada/creditada",        C, 255},  // 17
+    {"Código do Centro de Custos",                                   C, 255},  // 18
     {"Desc. complementar do bem ou grupo de bens, com crédito apurado com base nos encargos de depreciação ou amortização.", C, 255},  // 19
 };
 constexpr Verificacao kF130Verificacoes[] = {
@@ -171,7 +171,7 @@ constexpr Campo kF150[] = {
     {"Alíquota da COFINS (em percentual)",                            N,   8},  // 9
     {"Valor Mensal do Crédito Presumido Apurado -  COFINS (06 x 11)", N, 255},  // 10
     {"Descrição do estoque",                                          C, 100},  // 11
-    {"Código da conta analítica contábil debitada/creditada",         C,  60},  // 12
+    {"Código da conta analítica contábil debitada/creditada",         C, 255},  // 12
 };
 constexpr Verificacao kF150Verificacoes[] = {
     falso(vCST_PIS, 5, "-1   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
@@ -288,7 +288,7 @@ constexpr Campo kF500[] = {
     {"Valor da COFINS",                                               N, 255},  // 11
     {"Código do modelo do documento fiscal, conforme a Tabela 4.1.1", C,   2},  // 12
     {"Código fiscal de operação e prestação",                         N,   4},  // 13
-    {"Código da conta analítica contábil debitada/creditada",         C,  60},  // 14
+    {"Código da conta analítica contábil debitada/creditada",         C, 255},  // 14
     {"Informação complementar",                                       C, 255},  // 15
 };
 constexpr Verificacao kF500Verificacoes[] = {
@@ -318,7 +318,7 @@ constexpr Campo kF510[] = {
     {"Valor da COFINS",                                               N, 255},  // 11
     {"Código do modelo do documento fiscal, conforme a Tabela 4.1.1", C,   2},  // 12
     {"Código fiscal de operação e prestação",                         N,   4},  // 13
-    {"Código da conta analítica contábil debitada/creditada",         C,  60},  // 14
+    {"Código da conta analítica contábil debitada/creditada",         C, 255},  // 14
     {"Informação complementar",                                       C, 255},  // 15
 };
 constexpr Verificacao kF510Verificacoes[] = {
@@ -349,7 +349,7 @@ constexpr Campo kF525[] = {
     {"Código da Situação Tributária do PIS/Pasep",                N,   2},  // 7
     {"Código da Situação Tributária da Cofins",                   N,   2},  // 8
     {"Informação complementar",                                   C, 255},  // 9
-    {"Código da conta analítica contábil representativa da receita recebida", C,  60},  // 10
+    {"Código da conta analítica contábil representativa da receita recebida", C, 255},  // 10
 };
 constexpr Verificacao kF525Verificacoes[] = {
     falso(composicao_da_receita, 2, "-1   Indicador do tipo de receita inválido : "),

@@ -61,7 +61,7 @@ constexpr Campo kI200[] = {
     {"Informar o número do campo do registro \"I100\" (Campos 02, 04 ou 05), objeto de informação neste registro.", C,   2},  // 1
     {"Código do tipo de detalhamento, conforme Tabelas 7.1.1 e/ou 7.1.2", C,   5},  // 2
     {"Valor detalhado referente ao campo 03 (COD_DET) deste registro",  N, 255},  // 3
-    {"Código da conta contábil referente ao valor informado no campo 04 (DET_VALOR)", C,  60},  // 4
+    {"Código da conta contábil referente ao valor informado no campo 04 (DET_VALOR)", C, 255},  // 4
     {"Informação Complementar dos dados informados no registro",        C, 255},  // 5
 };
 }  // namespace
@@ -88,7 +88,7 @@ constexpr Campo kI300[] = {
     // rótulo                                                          tipo tamanho
     {"Código das Tabelas 7.1.3 (Receitas - Visão Analítica/Referenciada) e/ou 7.1.4 (Deduções e exclusões - Visão Analítica/Referenciada), objeto de complemento neste registro.", C,  60},  // 1
     {"Valor da receita, dedução ou exclusão, objeto de complemento/detalhamento neste registro, conforme código informado no campo 02 (especificados nas tabelas analíticas 7.1.3 e 7.1.4) ou no campo 04 (código da conta contábil)", N, 255},  // 2
-    {"Código da conta contábil referente ao valor informado no campo 03", C,  60},  // 3
+    {"Código da conta contábil referente ao valor informado no campo 03", C, 255},  // 3
     {"Informação Complementar dos dados informados no registro",        C, 255},  // 4
 };
 }  // namespace

@@ -42,7 +42,7 @@ constexpr Campo kP100[] = {
     {"Valor da Base de Cálculo da Contribuição Previdenciária sobre a Receita Bruta", N, 255},  // 7
     {"Alíquota da Contribuição Previdenciária sobre a Receita Bruta",      N,   8},  // 8
     {"Valor da Contribuição Previdenciária Apurada sobre a Receita Bruta", N, 255},  // 9
-    {"Código da conta analítica contábil referente à Contribuição Previdenciária sobre a Receita Bruta", C,  60},  // 10
+    {"Código da conta analítica contábil referente à Contribuição Previdenciária sobre a Receita Bruta", C, 255},  // 10
     {"Informação complementar do registro",                                C, 255},  // 11
 };
 constexpr Efeito kP100Efeitos[] = {{.obrigatorios = {Reg::RP200}}};
