@@ -135,7 +135,7 @@ int32_t aplica(Chamada &ch) {
     } else {
         em_ordem_do_leiaute(r, [&](int k) { ch.normaliza_campo(k); });
     }
-    if (r.ordem && Quebra_Sequencia(ch.indice + 1)) ch.observacao(std::string(kObservacaoSequencia));
+    if (r.ordem && Quebra_Sequencia(kPosicaoNoArquivo[static_cast<std::size_t>(ch.indice)] + 1)) ch.observacao(std::string(kObservacaoSequencia));
     verifica(ch);
     if (!g.ListaObservacoes.empty()) ++ch.entrada().Observacoes;
     if (!g.ListaErros.empty()) return rejeita(ch);
@@ -215,8 +215,8 @@ std::string rotulo_armazenado(const Registro &r, int k) {
 }
 
 bool Quebra_Sequencia(int k) {
-    for (int i = std::max(k + 1, 0); i <= kUltimoRegistro; ++i)
-        if (TabelaRegistros[i].Quantidade != 0) return true;
+    for (int p = std::max(k + 1, 1); p <= kUltimoRegistro; ++p)
+        if (entrada_de(kOrdemDoArquivo[static_cast<std::size_t>(p - 1)]).Quantidade != 0) return true;
     return false;
 }
 

@@ -1,6 +1,7 @@
 // Block I, financial institutions, insurers and the entities grouped with them (I010 to
 // I399): the catalogue entries of the entity, its consolidated revenue per situation
-// code, the detail and the complement of those values, and their process references.
+// code, the detail and the complement of those values, and their process references
+// (I199 of the consolidated revenue, I299, I399).
 // Labels are stored padded with blanks to each record's width. Records I001 and I990
 // open and close the block with the other blocks' framing records.
 #include "records/catalogo_registros.hpp"
@@ -81,6 +82,8 @@ constexpr Verificacao kProcessoIVerificacoes[] = {
 };
 }  // namespace
 ESCRIVEX_ENTRADA(I299, .largura = 107, .campos = kProcessoI, .verificacoes = kProcessoIVerificacoes);
+// The process references of I100, with the same fields and check.
+ESCRIVEX_ENTRADA(I199, .largura = 107, .campos = kProcessoI, .verificacoes = kProcessoIVerificacoes);
 
 // The complement of a value by the codes of tables 7.1.3 and 7.1.4: no checks.
 namespace {
