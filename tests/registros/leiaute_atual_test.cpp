@@ -56,8 +56,9 @@ TEST(LeiauteAtual, tamanhos_e_tipos_do_catalogo) {
             if (it == leiaute_006().end()) continue;
             const Campo &c = r->campos[static_cast<std::size_t>(k - 1)];
             EXPECT_GE(c.tamanho, it->second.tamanho) << r->exportacao << " " << it->second.nome;
-            if (it->second.nome.find("CNPJ") != std::string::npos)
+            if (it->second.nome.find("CNPJ") != std::string::npos) {
                 EXPECT_TRUE(c.tipo == Tipo::J || c.tipo == Tipo::C) << r->exportacao << " " << it->second.nome;
+            }
         }
     }
 }
@@ -151,6 +152,9 @@ TEST_F(RegistrosNovos, recusas) {
 // A file of layout 006 with every block and the records the layout added: the example
 // month, its block I given an entity, and C800 to C830 and I199 in their places.
 TEST_F(RegistrosNovos, arquivo_completo_do_leiaute_006) {
+    for (const char *tabela : {"cfop.res", "municipio.res", "ncm.res", "pais.res"})
+        escreve_arquivo(entrada / tabela, le_arquivo(std::string(ESCRIVEX_DIR_EXEMPLOS "/tables/") + tabela));
+    reinicia();
     std::vector<ChamadaDoMes> mes;
     for (ChamadaDoMes &c : mes_de_exemplo()) {
         const std::string_view codigo = c.registro->codigo;
@@ -171,7 +175,7 @@ TEST_F(RegistrosNovos, arquivo_completo_do_leiaute_006) {
         }
         mes.push_back(std::move(c));
     }
-    for (const ChamadaDoMes &c : mes) EXPECT_EQ(faz(c), 0) << c.registro->exportacao;
+    for (const ChamadaDoMes &c : mes) EXPECT_EQ(faz(c), 0) << c.registro->exportacao << "\n" << erro();
     const std::string arquivo = tributal();
     EXPECT_TRUE(arquivo.starts_with("|0000|006|")) << arquivo.substr(0, 20);
     EXPECT_EQ(fora_do_leiaute(arquivo), std::vector<std::string>{});
