@@ -53,6 +53,20 @@ bool numero_do_leiaute(std::string_view v, int &decimais) {
     return true;
 }
 
+// The form of an alphanumeric CNPJ: 12 digits or upper-case letters, at least one a
+// letter, then 2 digits. Its check digits are the replay's to judge.
+bool cnpj_alfanumerico(std::string_view v) {
+    if (v.size() != 14 || !digito(v[12]) || !digito(v[13])) return false;
+    bool letra = false;
+    for (std::size_t i = 0; i < 12; ++i) {
+        if (v[i] >= 'A' && v[i] <= 'Z')
+            letra = true;
+        else if (!digito(v[i]))
+            return false;
+    }
+    return letra;
+}
+
 std::string campo(const RegistroLeiaute &r, std::size_t k) {
     return "campo " + std::to_string(k + 1) + " (" + r.campos[k].nome + ")";
 }
@@ -328,7 +342,7 @@ void Estrutura::confere_valor(const RegistroLeiaute &r, std::size_t k, const std
             acha(l.numero, l.codigo, Regra::Obrigatorio, campo(r, k) + " obrigatório e vazio");
         return;
     }
-    if (c.numerico) {
+    if (c.numerico && !(c.cnpj && cnpj_alfanumerico(v))) {
         int decimais = 0;
         if (!numero_do_leiaute(v, decimais))
             return acha(l.numero, l.codigo, Regra::Forma,

@@ -132,6 +132,7 @@ Leiaute::Leiaute(std::string versao, std::string_view tsv, std::string_view sem_
         CampoLeiaute campo;
         campo.nome = std::string(c[2]);
         campo.numerico = c[3] == "N";
+        campo.cnpj = campo.nome.find("CNPJ") != std::string::npos;
         campo.tamanho = numero_ou(c[4], 0);
         campo.decimais = numero_ou(c[5], -1);
         campo.exato = c[6] == "*";

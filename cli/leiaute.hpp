@@ -20,6 +20,7 @@ enum class Periodo : std::uint8_t {
 struct CampoLeiaute {
     std::string nome;
     bool numerico = false;   // type N
+    bool cnpj = false;       // a CNPJ (named so), which may also be alphanumeric
     int tamanho = 0;         // 0: the layout gives no size
     int decimais = -1;       // -1: the layout gives none
     bool exato = false;      // the value must have exactly `tamanho` characters

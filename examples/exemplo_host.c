@@ -132,6 +132,8 @@ int main(int argc, char **argv) {
           "", "Avenida das Nações Unidas", "14401", "", "Vila Gertrudes");
     CHAMA(0150, 12, "L001", "Tietê Administração de Imóveis Ltda", "1058", "28.371.694/0001-92", "", "", "3550308",
           "", "Rua do Gasômetro", "310", "", "Brás");
+    CHAMA(0150, 12, "F003", "Doces Vale Verde Ltda", "1058", "12.ABC.345/01DE-35", "", "", "3550308", "",
+          "Rua Vergueiro", "1200", "", "Liberdade");
     CHAMA(0190, 2, "UN", "Unidade");
     CHAMA(0190, 2, "CX", "Caixa");
     CHAMA(0190, 2, "KG", "Quilograma");
@@ -147,6 +149,8 @@ int main(int argc, char **argv) {
           "17.06", "");
     CHAMA(0450, 2, "INF01",
           "Retenção na fonte de CSLL, PIS/PASEP e COFINS pelo tomador (Lei nº 10.833/2003, art. 30)");
+    CHAMA(0140, 8, "FILIAL", "Mercearia Bandeirante Comércio de Alimentos Ltda", "90.807.060/AB01-84", "SP", "",
+          "3550308", "", "");
     CHAMA(0500, 8, "01/01/2024", "01", "A", "4", "1.1.3.01", "Mercadorias para revenda", "", "");
     CHAMA(0500, 8, "01/01/2024", "01", "A", "4", "1.2.3.01", "Benfeitorias na loja", "", "");
     CHAMA(0500, 8, "01/01/2024", "01", "A", "4", "1.2.3.02", "Expositores refrigerados", "", "");

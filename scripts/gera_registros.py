@@ -4,15 +4,19 @@
     escrivex/include/escrivex_registros.h  the public prototypes of the record exports,
                                            with the layout's field names, and the list
                                            ESCRIVEX_REGISTROS(X) of every export
-    escrivex/engine/tipos_registro.hpp     ESCRIVEX_TIPOS(X): the 198 record types in
-                                           file order, with occurrence and initial flag
+    escrivex/engine/tipos_registro.hpp     ESCRIVEX_TIPOS(X): the 203 record types in
+                                           registry order, with occurrence and initial
+                                           flag; ESCRIVEX_ORDEM(X): the same in file order
     escrivex/records/parametros_registro.hpp
                                            the parameters of every record export (layout
                                            field, name, decimal places, exact width), which
                                            the library hands to hosts that bind at run time
 
 All come from escrivex/records/lista_mestra.tsv; the parameter names and formats come
-from the current layout, escrivex/records/leiaute/leiaute_006.tsv.
+from the current layout, escrivex/records/leiaute/leiaute_006.tsv, and so does the file
+order. A type's registry number is its place in the master list, which only grows at its
+end; the exports and the prototypes follow the file order, where a type added later
+stands in its block.
 
     gera_registros.py            rewrites the three files
     gera_registros.py --confere  exits 1, naming the file, when a committed file differs
@@ -76,6 +80,23 @@ def le_mestra():
     return linhas_lidas
 
 
+def posicoes_no_leiaute():
+    """{code: place in the current layout's order}."""
+    posicoes = {}
+    for linha in LEIAUTE.read_text(encoding="utf-8").splitlines()[1:]:
+        posicoes.setdefault(linha.split("\t")[0], len(posicoes))
+    return posicoes
+
+
+def em_ordem_de_arquivo(linhas):
+    """The rows in the layout's order (an export's variant stays after its type's row)."""
+    posicoes = posicoes_no_leiaute()
+    for l in linhas:
+        if l["codigo"] not in posicoes:
+            sys.exit(f"{MESTRA.name}: {l['codigo']} is not in {LEIAUTE.name}")
+    return sorted(linhas, key=lambda l: posicoes[l["codigo"]])
+
+
 def le_leiaute():
     """Fields of the current layout: {code: {field number: (name, decimals, exact width)}}.
 
@@ -130,7 +151,7 @@ def quebra(itens, recuo, largura=100):
 
 
 def cabecalho_publico(mestra, leiaute):
-    exportadas = [l for l in mestra if l["exportacao"]]
+    exportadas = [l for l in em_ordem_de_arquivo(mestra) if l["exportacao"]]
     out = [f"/* {CARIMBO}", " *",
            " * escrivex_registros.h: the record exports, included by escrivex.h. Parameter k",
            " * carries a field of the record's layout, named as the layout names it; every",
@@ -182,27 +203,36 @@ def le_opcionais():
 
 def tipos_privados(mestra):
     tipos = [l for l in mestra if l["ocorrencia"] != "-"]
-    if len(tipos) != 198:
-        sys.exit(f"{MESTRA.name}: {len(tipos)} record types, 198 expected")
+    if len(tipos) != 203:
+        sys.exit(f"{MESTRA.name}: {len(tipos)} record types, 203 expected")
+    ordem = em_ordem_de_arquivo(tipos)
+    # The first 198 types were numbered in file order: their numbers, and the messages
+    # that carry them, must not move.
+    if [l["codigo"] for l in ordem if l in tipos[:198]] != [l["codigo"] for l in tipos[:198]]:
+        sys.exit(f"{MESTRA.name}: the first 198 types are out of the layout's order")
     opcionais = le_opcionais()
     itens = [f"X({l['codigo']}, \"{l['ocorrencia']}\", {'true' if l['obrigatorio'] == 'S' else 'false'}, "
              f"0x{opcionais.get(l['codigo'], 0):x})"
              for l in tipos]
     linhas = [f"// {CARIMBO}", "//",
-              "// ESCRIVEX_TIPOS(X): the record types of the layout in file order, their index in",
-              "// TabelaRegistros being their position plus one; X(code, occurrence, initially",
+              "// ESCRIVEX_TIPOS(X): the record types of the layout in registry order, their index",
+              "// in TabelaRegistros being their position plus one; X(code, occurrence, initially",
               "// mandatory, optional fields). The last is a mask of the layout fields (bit k for",
-              "// field k, 1 being the code) that the current layout does not require.",
+              "// field k, 1 being the code) that the current layout does not require. The first",
+              "// 198 are in file order; the types added later follow 9999, and ESCRIVEX_ORDEM(X)",
+              "// lists every type in file order, X(code).",
               "#pragma once", "", "#define ESCRIVEX_TIPOS(X) \\"]
     corpo = []
     for i in range(0, len(itens), 2):
         corpo.append("    " + " ".join(itens[i:i + 2]))
     linhas.append(" \\\n".join(corpo))
+    linhas += ["", "#define ESCRIVEX_ORDEM(X) \\",
+               quebra([f"X({l['codigo']})" for l in ordem], "    ")]
     return "\n".join(linhas) + "\n"
 
 
 def tabela_de_parametros(mestra, leiaute):
-    exportadas = [l for l in mestra if l["exportacao"]]
+    exportadas = [l for l in em_ordem_de_arquivo(mestra) if l["exportacao"]]
     out = [f"// {CARIMBO}", "//",
            "// The parameters of every record export, in the order of ESCRIVEX_REGISTROS, for hosts",
            "// that bind the exports at run time: per parameter the layout field it carries (1 being",

@@ -19,6 +19,7 @@ enum class Tipo : uint8_t {
     C,  // text: FormataAlfanumerico
     N,  // numeric: FormataNumerico
     D,  // date: FormataData, then FormataNumerico with size 8
+    J,  // CNPJ: as N, keeping the upper-case letters of an alphanumeric CNPJ
 };
 
 struct Campo {

@@ -60,13 +60,21 @@ bool vale(const Condicao &c, const Chamada &ch) {
     return compara(c, ch.campo(c.campo)) != c.negada;
 }
 
+// Whether field k kept something its kind reads: digits or a comma, and in a CNPJ field
+// also an upper-case letter, so that a CNPJ of letters alone is checked too.
+bool tem_numerico_ou_cnpj(const Chamada &ch, int k) {
+    const std::string &valor = ch.campo(k);
+    if (ch.registro->campos[static_cast<std::size_t>(k - 1)].tipo == Tipo::J) return valor.size() > 1;
+    return tem_numerico(valor);
+}
+
 bool falhou(const Verificacao &v, const Chamada &ch) {
     if ((v.regra == Regra::Falso || v.regra == Regra::FalsoComNumeros) && ch.opcional_vazio(v.campo)) return false;
     switch (v.regra) {
         case Regra::Falso:
             return !v.validador(ch.campo(v.campo));
         case Regra::FalsoComNumeros:
-            return !v.validador(ch.campo(v.campo)) && tem_numerico(ch.campo(v.campo));
+            return !v.validador(ch.campo(v.campo)) && tem_numerico_ou_cnpj(ch, v.campo);
         case Regra::Unico:
             return ch.entrada().Quantidade > 0;
         case Regra::Gancho:
@@ -127,7 +135,7 @@ int32_t aplica(Chamada &ch) {
     } else {
         em_ordem_do_leiaute(r, [&](int k) { ch.normaliza_campo(k); });
     }
-    if (r.ordem && Quebra_Sequencia(ch.indice + 1)) ch.observacao(std::string(kObservacaoSequencia));
+    if (r.ordem && Quebra_Sequencia(kPosicaoNoArquivo[static_cast<std::size_t>(ch.indice)] + 1)) ch.observacao(std::string(kObservacaoSequencia));
     verifica(ch);
     if (!g.ListaObservacoes.empty()) ++ch.entrada().Observacoes;
     if (!g.ListaErros.empty()) return rejeita(ch);
@@ -165,6 +173,9 @@ void Chamada::normaliza_campo(int k) {
             break;
         case Tipo::N:
             passados = formata_numerico(bruto, tamanho, valores[k]);
+            break;
+        case Tipo::J:
+            passados = formata_cnpj(bruto, tamanho, valores[k]);
             break;
         case Tipo::D:
             if (!formata_data(bruto, auxiliares[k]))
@@ -204,8 +215,8 @@ std::string rotulo_armazenado(const Registro &r, int k) {
 }
 
 bool Quebra_Sequencia(int k) {
-    for (int i = std::max(k + 1, 0); i <= kUltimoRegistro; ++i)
-        if (TabelaRegistros[i].Quantidade != 0) return true;
+    for (int p = std::max(k + 1, 1); p <= kUltimoRegistro; ++p)
+        if (entrada_de(kOrdemDoArquivo[static_cast<std::size_t>(p - 1)]).Quantidade != 0) return true;
     return false;
 }
 

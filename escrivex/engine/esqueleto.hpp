@@ -42,7 +42,8 @@ struct Chamada {
 // The label of field k as stored: padded with blanks to its width.
 std::string rotulo_armazenado(const Registro &r, int k);
 
-// True when a record type after entry k (k+1 to 198) has written lines.
+// True when a record type after place k of the file order (places k+1 to 203) has
+// written lines. The places of the first 198 types are their registry indices.
 bool Quebra_Sequencia(int k);
 
 inline constexpr std::string_view kObservacaoSequencia =

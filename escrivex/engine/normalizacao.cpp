@@ -22,6 +22,7 @@ std::string filtra(std::string_view texto, Mantem mantem) {
 struct Mantidos {
     bool alfanumerico[256];
     bool numerico[256];
+    bool cnpj[256];
 };
 
 constexpr Mantidos kMantidos = [] {
@@ -29,6 +30,7 @@ constexpr Mantidos kMantidos = [] {
     for (int c = 0; c < 256; ++c) {
         m.alfanumerico[c] = !removido_de_alfanumerico(static_cast<unsigned char>(c));
         m.numerico[c] = mantido_em_numerico(static_cast<unsigned char>(c));
+        m.cnpj[c] = mantido_em_cnpj(static_cast<unsigned char>(c));
     }
     return m;
 }();
@@ -86,6 +88,10 @@ std::size_t formata_alfanumerico(std::string_view bruto, int64_t tamanho, std::s
 
 std::size_t formata_numerico(std::string_view bruto, int64_t tamanho, std::string &saida) {
     return formata(bruto, tamanho, saida, kMantidos.numerico);
+}
+
+std::size_t formata_cnpj(std::string_view bruto, int64_t tamanho, std::string &saida) {
+    return formata(bruto, tamanho, saida, kMantidos.cnpj);
 }
 
 bool formata_data(std::string_view bruto, std::string &saida) {

@@ -1,4 +1,4 @@
-// The character filters and the field normalisers of kinds C, N and D.
+// The character filters and the field normalisers of kinds C, N, D and J.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,8 @@ namespace escrivex {
 constexpr bool removido_de_alfanumerico(unsigned char c) { return c < 0x20 || c == '!' || c == '|'; }
 // N and D fields keep the digits and the comma only.
 constexpr bool mantido_em_numerico(unsigned char c) { return (c >= '0' && c <= '9') || c == ','; }
+// J fields (CNPJ) keep the upper-case letters too: a numeric CNPJ is written as in N.
+constexpr bool mantido_em_cnpj(unsigned char c) { return mantido_em_numerico(c) || (c >= 'A' && c <= 'Z'); }
 
 std::string FiltraAlfanumerico(std::string_view texto);
 std::string FiltraNumerico(std::string_view texto);
@@ -22,6 +24,7 @@ bool tem_numerico(std::string_view texto);
 // that with `tamanho`).
 std::size_t formata_alfanumerico(std::string_view bruto, int64_t tamanho, std::string &saida);
 std::size_t formata_numerico(std::string_view bruto, int64_t tamanho, std::string &saida);
+std::size_t formata_cnpj(std::string_view bruto, int64_t tamanho, std::string &saida);
 
 // A date field before FormataNumerico: a blank value stays as it is; a date that reads
 // becomes DDMMYYYY; eight digits that name a real date stay as they are; anything else

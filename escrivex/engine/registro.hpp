@@ -1,5 +1,5 @@
-// TabelaRegistros: the 198 record types of the layout in file order, with what one
-// generation counted of each.
+// TabelaRegistros: the 203 record types of the layout in registry order, with what one
+// generation counted of each, and the file order of the types.
 #pragma once
 
 #include <array>
@@ -12,7 +12,8 @@
 namespace escrivex {
 
 // A record type by its symbol, valued as its index in TabelaRegistros: R0000 is 1,
-// R9999 is 198. Records name one another by these, so a misspelt code does not compile.
+// R9999 is 198, the types added later (C800 … I199) 199 to 203. Records name one another
+// by these, so a misspelt code does not compile.
 enum class Reg : uint8_t {
     Nenhum = 0,
 #define ESCRIVEX_SIMBOLO(codigo, ocorrencia, obrigatorio, opcionais) R##codigo,
@@ -30,8 +31,9 @@ struct EntradaRegistro {
     std::string Ocorrencia;  // "1", "V", "1:1" or "1:N"
 };
 
-inline constexpr int kUltimoRegistro = 198;
-static_assert(static_cast<int>(Reg::R9999) == kUltimoRegistro);
+inline constexpr int kUltimoRegistro = 203;
+// The numbers that messages carry stay those of the registry's first 198 types.
+static_assert(static_cast<int>(Reg::R9999) == 198 && static_cast<int>(Reg::RI199) == kUltimoRegistro);
 using Tabela = std::array<EntradaRegistro, kUltimoRegistro + 1>;
 
 // Entry 0 is blank: the entry that an unknown code lands on.
@@ -46,6 +48,21 @@ inline constexpr std::array<std::string_view, kUltimoRegistro + 1> kCodigos = {
 };
 
 constexpr std::string_view codigo_de(Reg r) { return kCodigos[static_cast<std::size_t>(r)]; }
+
+// The types in file order: kOrdemDoArquivo[p - 1] is the type at place p (1 to 203).
+inline constexpr std::array<Reg, kUltimoRegistro> kOrdemDoArquivo = {
+#define ESCRIVEX_NA_ORDEM(codigo) Reg::R##codigo,
+    ESCRIVEX_ORDEM(ESCRIVEX_NA_ORDEM)
+#undef ESCRIVEX_NA_ORDEM
+};
+
+// The place in file order (1 to 203) of each registry index, entry 0 being 0.
+inline constexpr std::array<int, kUltimoRegistro + 1> kPosicaoNoArquivo = [] {
+    std::array<int, kUltimoRegistro + 1> p{};
+    for (std::size_t i = 0; i < kOrdemDoArquivo.size(); ++i)
+        p[static_cast<std::size_t>(kOrdemDoArquivo[i])] = static_cast<int>(i + 1);
+    return p;
+}();
 
 // The layout fields of each type that the current layout does not require (bit k for
 // field k, 1 being the code), entry 0 blank.

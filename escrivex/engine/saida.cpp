@@ -161,7 +161,8 @@ void EstatisticaRegistros() {
     linha(log, "REGISTROS\tOK\tOBS\tERROS\t%ERRO\tTOTAL");
     linha(log, regra);
     long long quantidade = 0, observacoes = 0, erros = 0;
-    for (const EntradaRegistro &e : TabelaRegistros) {
+    for (const Reg r : kOrdemDoArquivo) {
+        const EntradaRegistro &e = entrada_de(r);
         quantidade += e.Quantidade;
         observacoes += e.Observacoes;
         erros += e.Erros;

@@ -17,23 +17,24 @@
     X(C181, 10) X(C185, 10) X(C188, 2) X(C190, 6) X(C191, 11) X(C195, 11) X(C198, 2) X(C199, 5)    \
     X(C380, 7) X(C381, 9) X(C385, 9) X(C395, 7) X(C396, 13) X(C400, 4) X(C405, 6) X(C481, 9)       \
     X(C485, 9) X(C489, 2) X(C490, 3) X(C491, 10) X(C495, 10) X(C499, 2) X(C500, 14) X(C501, 7)     \
-    X(C505, 7) X(C509, 2) X(C600, 21) X(C601, 6) X(C605, 6) X(C609, 2) X(C860, 5) X(C870, 13)      \
-    X(C880, 13) X(C890, 2) X(C990, 0) X(D001, 1) X(D010, 1) X(D100, 22) X(D101, 8) X(D105, 8)      \
-    X(D111, 2) X(D200, 10) X(D201, 6) X(D205, 6) X(D209, 2) X(D300, 18) X(D309, 2) X(D350, 22)     \
-    X(D359, 2) X(D500, 21) X(D501, 7) X(D505, 7) X(D509, 2) X(D600, 18) X(D601, 8) X(D605, 8)      \
-    X(D609, 2) X(D990, 0) X(F001, 1) X(F010, 1) X(F100, 18) X(F111, 2) X(F120, 17) X(F129, 2)      \
-    X(F130, 19) X(F139, 2) X(F150, 12) X(F200, 21) X(F205, 17) X(F210, 10) X(F211, 2) X(F500, 15)  \
-    X(F509, 2) X(F510, 15) X(F519, 2) X(F525, 10) X(F550, 15) X(F559, 2) X(F560, 15) X(F569, 2)    \
-    X(F600, 10) X(F700, 7) X(F800, 8) X(F990, 0) X(I001, 1) X(I010, 3) X(I100, 11) X(I200, 5)      \
-    X(I299, 2) X(I300, 4) X(I399, 2) X(I990, 0) X(M001, 1) X(M100, 14) X(M105, 9) X(M110, 6)       \
-    X(M115, 8) X(M200, 12) X(M205, 3) X(M210, 15) X(M211, 5) X(M215, 9) X(M220, 6) X(M225, 8)      \
-    X(M230, 6) X(M300, 7) X(M350, 5) X(M400, 4) X(M410, 4) X(M500, 14) X(M505, 9) X(M510, 6)       \
-    X(M515, 8) X(M600, 12) X(M605, 3) X(M610, 15) X(M611, 5) X(M615, 9) X(M620, 6) X(M625, 8)      \
-    X(M630, 6) X(M700, 7) X(M800, 4) X(M810, 4) X(M990, 0) X(P001, 1) X(P010, 1) X(P100, 11)       \
-    X(P110, 4) X(P199, 2) X(P200, 6) X(P210, 6) X(P990, 0) X(1001, 1) X(1010, 6) X(1011, 25)       \
-    X(1020, 3) X(1050, 18) X(1100, 17) X(1101, 21) X(1102, 3) X(1200, 10) X(1210, 10) X(1220, 4)   \
-    X(1300, 7) X(1500, 17) X(1501, 21) X(1502, 3) X(1600, 10) X(1610, 10) X(1620, 4) X(1700, 7)    \
-    X(1800, 8) X(1809, 2) X(1900, 12) X(1990, 0) X(9001, 1) X(9900, 0) X(9990, 0) X(9999, 0)
+    X(C505, 7) X(C509, 2) X(C600, 21) X(C601, 6) X(C605, 6) X(C609, 2) X(C800, 16) X(C810, 12)     \
+    X(C820, 12) X(C830, 2) X(C860, 5) X(C870, 13) X(C880, 13) X(C890, 2) X(C990, 0) X(D001, 1)     \
+    X(D010, 1) X(D100, 22) X(D101, 8) X(D105, 8) X(D111, 2) X(D200, 10) X(D201, 6) X(D205, 6)      \
+    X(D209, 2) X(D300, 18) X(D309, 2) X(D350, 22) X(D359, 2) X(D500, 21) X(D501, 7) X(D505, 7)     \
+    X(D509, 2) X(D600, 18) X(D601, 8) X(D605, 8) X(D609, 2) X(D990, 0) X(F001, 1) X(F010, 1)       \
+    X(F100, 18) X(F111, 2) X(F120, 17) X(F129, 2) X(F130, 19) X(F139, 2) X(F150, 12) X(F200, 21)   \
+    X(F205, 17) X(F210, 10) X(F211, 2) X(F500, 15) X(F509, 2) X(F510, 15) X(F519, 2) X(F525, 10)   \
+    X(F550, 15) X(F559, 2) X(F560, 15) X(F569, 2) X(F600, 10) X(F700, 7) X(F800, 8) X(F990, 0)     \
+    X(I001, 1) X(I010, 3) X(I100, 11) X(I199, 2) X(I200, 5) X(I299, 2) X(I300, 4) X(I399, 2)       \
+    X(I990, 0) X(M001, 1) X(M100, 14) X(M105, 9) X(M110, 6) X(M115, 8) X(M200, 12) X(M205, 3)      \
+    X(M210, 15) X(M211, 5) X(M215, 9) X(M220, 6) X(M225, 8) X(M230, 6) X(M300, 7) X(M350, 5)       \
+    X(M400, 4) X(M410, 4) X(M500, 14) X(M505, 9) X(M510, 6) X(M515, 8) X(M600, 12) X(M605, 3)      \
+    X(M610, 15) X(M611, 5) X(M615, 9) X(M620, 6) X(M625, 8) X(M630, 6) X(M700, 7) X(M800, 4)       \
+    X(M810, 4) X(M990, 0) X(P001, 1) X(P010, 1) X(P100, 11) X(P110, 4) X(P199, 2) X(P200, 6)       \
+    X(P210, 6) X(P990, 0) X(1001, 1) X(1010, 6) X(1011, 25) X(1020, 3) X(1050, 18) X(1100, 17)     \
+    X(1101, 21) X(1102, 3) X(1200, 10) X(1210, 10) X(1220, 4) X(1300, 7) X(1500, 17) X(1501, 21)   \
+    X(1502, 3) X(1600, 10) X(1610, 10) X(1620, 4) X(1700, 7) X(1800, 8) X(1809, 2) X(1900, 12)     \
+    X(1990, 0) X(9001, 1) X(9900, 0) X(9990, 0) X(9999, 0)
 
 #ifndef ESCRIVEX_SO_LISTAS
 
@@ -259,6 +260,23 @@ ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC605(
     EscrivexTexto CST_COFINS, EscrivexTexto VL_ITEM, EscrivexTexto VL_BC_COFINS,
     EscrivexTexto ALIQ_COFINS, EscrivexTexto VL_COFINS, EscrivexTexto COD_CTA);
 ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC609(EscrivexTexto NUM_PROC, EscrivexTexto IND_PROC);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC800(
+    EscrivexTexto COD_MOD, EscrivexTexto COD_SIT, EscrivexTexto NUM_CFE, EscrivexTexto DT_DOC,
+    EscrivexTexto VL_CFE, EscrivexTexto VL_PIS, EscrivexTexto VL_COFINS, EscrivexTexto CNPJ_CPF,
+    EscrivexTexto NR_SAT, EscrivexTexto CHV_CFE, EscrivexTexto VL_DESC, EscrivexTexto VL_MERC,
+    EscrivexTexto VL_OUT_DA, EscrivexTexto VL_ICMS, EscrivexTexto VL_PIS_ST,
+    EscrivexTexto VL_COFINS_ST);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC810(
+    EscrivexTexto CFOP, EscrivexTexto VL_ITEM, EscrivexTexto COD_ITEM, EscrivexTexto CST_PIS,
+    EscrivexTexto VL_BC_PIS, EscrivexTexto ALIQ_PIS, EscrivexTexto VL_PIS, EscrivexTexto CST_COFINS,
+    EscrivexTexto VL_BC_COFINS, EscrivexTexto ALIQ_COFINS, EscrivexTexto VL_COFINS,
+    EscrivexTexto COD_CTA);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC820(
+    EscrivexTexto CFOP, EscrivexTexto VL_ITEM, EscrivexTexto COD_ITEM, EscrivexTexto CST_PIS,
+    EscrivexTexto QUANT_BC_PIS, EscrivexTexto ALIQ_PIS_QUANT, EscrivexTexto VL_PIS,
+    EscrivexTexto CST_COFINS, EscrivexTexto QUANT_BC_COFINS, EscrivexTexto ALIQ_COFINS_QUANT,
+    EscrivexTexto VL_COFINS, EscrivexTexto COD_CTA);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC830(EscrivexTexto NUM_PROC, EscrivexTexto IND_PROC);
 ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroC860(
     EscrivexTexto COD_MOD, EscrivexTexto NR_SAT, EscrivexTexto DT_DOC, EscrivexTexto DOC_INI,
     EscrivexTexto DOC_FIM);
@@ -462,6 +480,7 @@ ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroI100(
     EscrivexTexto VL_TOT_DED_ESP, EscrivexTexto VL_BC_PIS, EscrivexTexto ALIQ_PIS,
     EscrivexTexto VL_PIS, EscrivexTexto VL_BC_COFINS, EscrivexTexto ALIQ_COFINS,
     EscrivexTexto VL_COFINS, EscrivexTexto INFO_COMPL);
+ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroI199(EscrivexTexto NUM_PROC, EscrivexTexto IND_PROC);
 ESCRIVEX_API int32_t ESCRIVEX_CALL RegistroI200(
     EscrivexTexto NUM_CAMPO, EscrivexTexto COD_DET, EscrivexTexto DET_VALOR, EscrivexTexto COD_CTA,
     EscrivexTexto INFO_COMPL);

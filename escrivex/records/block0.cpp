@@ -31,7 +31,7 @@ constexpr Campo k0000[] = {
     {"Data inicial das informações contidas no arquivo",                        D,   8},  // 5
     {"Data final das informações contidas no arquivo.",                         D,   8},  // 6
     {"Nome empresarial da pessoa juridica",                                     C, 100},  // 7
-    {"Número de inscrição do estabelecimento matriz da pessoa jurídica no CNPJ:", N,  14},  // 8
+    {"Número de inscrição do estabelecimento matriz da pessoa jurídica no CNPJ:", J,  14},  // 8
     {"Sigla da unidade da federação da pessoa jurídica.:",                      C,   2},  // 9
     {"Código do município do domicílio fiscal da pessoa jurídica, conforme a tabela IBGE:", N,   7},  // 10
     {"Inscrição da pessoa jurídica na SUFRAMA:",                                C,   9},  // 11
@@ -77,14 +77,14 @@ constexpr Campo k0100[] = {
     {"Nome do contabilista.",                                                   C, 100},  // 1
     {"Número de inscrição do contabilista no CPF.",                             N,  11},  // 2
     {"Número de inscrição do contabilista no Conselho Regional de Contabilidade.", C,  15},  // 3
-    {"Número de inscrição do escritório de contabilidade no CNPJ, se houver.",  N,  14},  // 4
+    {"Número de inscrição do escritório de contabilidade no CNPJ, se houver.",  J,  14},  // 4
     {"Código de Endereçamento Postal.",                                         N,   8},  // 5
     {"Logradouro e endereço do imóvel.",                                        C,  60},  // 6
     {"Número do imóvel.",                                                       C, 255},  // 7
     {"Dados complementares do endereço.",                                       C,  60},  // 8
     {"Bairro em que o imóvel está situado.",                                    C,  60},  // 9
-    {"Número do telefone.",                                                     C,  10},  // 10
-    {"Número do fax.",                                                          C,  10},  // 11
+    {"Número do telefone.",                                                     C,  11},  // 10
+    {"Número do fax.",                                                          C,  11},  // 11
     {"Endereço do correio eletrônico.",                                         C, 255},  // 12
     {"Código do município, conforme tabela IBGE.",                              N,   7},  // 13
 };
@@ -173,7 +173,7 @@ constexpr Campo k0140[] = {
     // rótulo                                                                   tipo tamanho
     {"Código de identificação do estabelecimento",                              C,  60},  // 1
     {"Nome empresarial do estabelecimento",                                     C, 100},  // 2
-    {"Número de inscrição do estabelecimento no CNPJ.",                         N,  14},  // 3
+    {"Número de inscrição do estabelecimento no CNPJ.",                         J,  14},  // 3
     {"Sigla da unidade da federação do estabelecimento.",                       C,   2},  // 4
     {"Inscrição Estadual do estabelecimento, se contribuinte de ICMS.",         C,  14},  // 5
     {"Código do município do domicílio fiscal do estabelecimento, conforme a tabela IBGE", N,   7},  // 6
@@ -224,7 +224,7 @@ constexpr Campo k0150[] = {
     {"Código de identificação do participante:",                     C,  60},  // 1
     {"Nome pessoal ou empresarial:",                                 C, 100},  // 2
     {"Código do país do participante:",                              N,   5},  // 3
-    {"CNPJ do participante:",                                        N,  14},  // 4
+    {"CNPJ do participante:",                                        J,  14},  // 4
     {"CPF do participante na unidade da federação do destinatário:", N,  11},  // 5
     {"Inscrição Estadual do participante:",                          C,  14},  // 6
     {"Código do município:",                                         N,   7},  // 7
@@ -396,7 +396,7 @@ constexpr Campo k0500[] = {
     {"Código da conta analítica/grupo de contas.",                              C, 255},  // 5
     {"Nome da conta analítica/grupo de contas.",                                C,  60},  // 6
     {"Código da conta correlacionada no Plano de Contas Referenciado, publicado pela RFB.", C,  60},  // 7
-    {"CNPJ, do estabelecimento, no caso da conta informada no campo COD_CTA ser específica de um estabelecimento.", N,  14},  // 8
+    {"CNPJ, do estabelecimento, no caso da conta informada no campo COD_CTA ser específica de um estabelecimento.", J,  14},  // 8
 };
 constexpr Verificacao k0500Verificacoes[] = {
     falso(ValidaData, 1, "-1   Data da inclusão/alteração inválida(AAAAMMDD): "),

@@ -111,7 +111,7 @@ constexpr Campo k1050[] = {
     // rótulo                                                     tipo tamanho
     {"Data de referência do ajuste (ddmmaaaa)",                   D,   8},  // 1
     {"Indicador da natureza do ajuste da base de cálculo, conforme Tabela Externa 4.3.18", C,   2},  // 2
-    {"CNPJ do estabelecimento a que se refere o ajuste",          N,  14},  // 3
+    {"CNPJ do estabelecimento a que se refere o ajuste",          J,  14},  // 3
     {"Valor total do ajuste",                                     N, 255},  // 4
     {"Parcela do ajuste a apropriar na base de cálculo referente ao CST 01", N, 255},  // 5
     {"Parcela do ajuste a apropriar na base de cálculo referente ao CST 02", N, 255},  // 6
@@ -144,7 +144,7 @@ constexpr Campo k1100[] = {
     // rótulo                                                           tipo tamanho
     {"Período de Apuração do Crédito (MM/AAAA)",                        N,   6},  // 1
     {"Indicador da origem do crédito:",                                 N,   2},  // 2
-    {"CNPJ da pessoa jurídica cedente do crédito (se ORIG_CRED = 02).", N,  14},  // 3
+    {"CNPJ da pessoa jurídica cedente do crédito (se ORIG_CRED = 02).", J,  14},  // 3
     {"Código do Tipo do Crédito, conforme Tabela 4.3.6.",               N,   3},  // 4
     {"Valor total do crédito apurado na Escrituração Fiscal Digital(Registro M100) ou em demonstrativo DACON (Fichas 06A e 06B) de período anterior.", N, 255},  // 5
     {"Vlr Créd Extemporâneo Apurado (Reg 1101), referente Período Anterior, Informado Campo 02 - PER_APU_CRED", N, 255},  // 6
@@ -190,11 +190,11 @@ constexpr Campo k1101[] = {
     {"Base de Cálculo do Crédito de PIS/PASEP (em valor ou em quantidade).", N, 255},  // 14
     {"Alíquota do PIS/PASEP (em percentual ou em reais).",             N, 255},  // 15
     {"Valor do Crédito de PIS/PASEP.",                                 N, 255},  // 16
-    {"Código da conta analítica contábil debitada/creditada.",         C,  60},  // 17
-    {"Código do Centro de Custos.",                                    C,  60},  // 18
+    {"Código da conta analítica contábil debitada/creditada.",         C, 255},  // 17
+    {"Código do Centro de Custos.",                                    C, 255},  // 18
     {"Descrição complementar do Documento/Operação.",                  C, 255},  // 19
     {"Mês/Ano Escrituração em que foi registrado documento/operação (Crédito pelo método Apropriação Direta).", N,   6},  // 20
-    {"CNPJ do estabelecimento gerador do crédito extemporâneo (Campo 04  do Registro 0140)", N,  14},  // 21
+    {"CNPJ do estabelecimento gerador do crédito extemporâneo (Campo 04  do Registro 0140)", J,  14},  // 21
 };
 constexpr Verificacao k1101Verificacoes[] = {
     falso(vCod_modelo_documento_fiscal_4_1_1, 3, "-1   Codigo do modelo do documento fiscal 4.1.1 inválido: "),
@@ -250,7 +250,7 @@ ESCRIVEX_ENTRADA(1200, .largura = 79, .campos = k1200, .verificacoes = k1200Veri
 namespace {
 constexpr Campo k1210[] = {
     // rótulo                                                    tipo tamanho
-    {"Número de inscrição do estabelecimento no CNPJ (Campo 04 do Registro 0140).", N,  14},  // 1
+    {"Número de inscrição do estabelecimento no CNPJ (Campo 04 do Registro 0140).", J,  14},  // 1
     {"Código Sit Tributária referente ao PIS/PASEP, conf a Tabela indicada item 4.3.3.", N,   2},  // 2
     {"Código do participante (Campo 02 do Registro 0150)",       C,  60},  // 3
     {"Data da Operação (ddmmaaaa)",                              D,   8},  // 4
@@ -258,7 +258,7 @@ constexpr Campo k1210[] = {
     {"Base de cálculo do PIS/PASEP (em valor ou em quantidade)", N, 255},  // 6
     {"Alíquota da PIS (em percentual ou em reais)",              N, 255},  // 7
     {"Valor do PIS/PASEP",                                       N, 255},  // 8
-    {"Código da conta analítica contábil debitada/creditada",    C,  60},  // 9
+    {"Código da conta analítica contábil debitada/creditada",    C, 255},  // 9
     {"Descrição complementar do Documento/Operação",             C, 255},  // 10
 };
 constexpr Verificacao k1210Verificacoes[] = {
@@ -311,7 +311,7 @@ constexpr Campo k1500[] = {
     // rótulo                                                           tipo tamanho
     {"Período de Apuração do Crédito (MM/AAAA)",                        N,   6},  // 1
     {"Indicador da origem do crédito:",                                 N,   2},  // 2
-    {"CNPJ da pessoa jurídica cedente do crédito (se ORIG_CRED = 02).", N,  14},  // 3
+    {"CNPJ da pessoa jurídica cedente do crédito (se ORIG_CRED = 02).", J,  14},  // 3
     {"Código do Tipo do Crédito, conforme Tabela 4.3.6.",               N,   3},  // 4
     {"Valor Total do crédito apurado na Escrituração Fiscal Digital (Registro M500) ou em demonstrativo DACON (Fichas 16A e 16B) de período anterior.", N, 255},  // 5
     {"Vlr Crédito Extemporâneo Apurado (Reg 1101), ref Período Anterior, Informado Campo 02 - PER_APU_CRED", N, 255},  // 6
@@ -356,11 +356,11 @@ constexpr Campo k1501[] = {
     {"Base de Cálculo do Crédito de COFINS (em valor ou em quantidade)", N, 255},  // 14
     {"Alíquota do COFINS (em percentual ou em reais)",                   N, 255},  // 15
     {"Valor do Crédito de COFINS",                                       N, 255},  // 16
-    {"Código da conta analítica contábil debitada/creditada",            C,  60},  // 17
-    {"Código do Centro de Custos",                                       C,  60},  // 18
+    {"Código da conta analítica contábil debitada/creditada",            C, 255},  // 17
+    {"Código do Centro de Custos",                                       C, 255},  // 18
     {"Descrição complementar do Documento/Operação",                     C, 255},  // 19
     {"Mês/Ano Escrituração que foi registrado documento/operação (Créd método Apropriação Direta).", N,   6},  // 20
-    {"CNPJ do estabelecimento gerador do crédito extemporâneo (Campo 04  do Registro 0140)", N,  14},  // 21
+    {"CNPJ do estabelecimento gerador do crédito extemporâneo (Campo 04  do Registro 0140)", J,  14},  // 21
 };
 constexpr Verificacao k1501Verificacoes[] = {
     falso(vCod_modelo_documento_fiscal_4_1_1, 3, "-1   Codigo do modelo do documento fiscal 4.1.1 inválido: "),
@@ -415,7 +415,7 @@ ESCRIVEX_ENTRADA(1600, .largura = 79, .campos = k1600, .verificacoes = k1600Veri
 namespace {
 constexpr Campo k1610[] = {
     // rótulo                                                 tipo tamanho
-    {"Número de inscrição do estabelecimento no CNPJ (Campo 04 do Registro 0140).", N,  14},  // 1
+    {"Número de inscrição do estabelecimento no CNPJ (Campo 04 do Registro 0140).", J,  14},  // 1
     {"Código Sit Tributária referente ao COFINS, conf a Tabela indicada item 4.3.3.", N,   2},  // 2
     {"Código do participante (Campo 02 do Registro 0150)",    C,  60},  // 3
     {"Data da Operação (ddmmaaaa)",                           D,   8},  // 4
@@ -423,7 +423,7 @@ constexpr Campo k1610[] = {
     {"Base de cálculo do COFINS (em valor ou em quantidade)", N, 255},  // 6
     {"Alíquota da COFINS (em percentual ou em reais)",        N, 255},  // 7
     {"Valor do COFINS",                                       N, 255},  // 8
-    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 9
+    {"Código da conta analítica contábil debitada/creditada", C, 255},  // 9
     {"Descrição complementar do Documento/Operação",          C, 255},  // 10
 };
 constexpr Verificacao k1610Verificacoes[] = {
@@ -478,7 +478,7 @@ ESCRIVEX_ENTRADA(1809, .largura = 110, .campos = k1809, .verificacoes = k1809Ver
 namespace {
 constexpr Campo k1900[] = {
     // rótulo                                                        tipo tamanho
-    {"CNPJ do estabelecimento da pessoa jurídica, emitente dos documentos geradores de receita", N,  14},  // 1
+    {"CNPJ do estabelecimento da pessoa jurídica, emitente dos documentos geradores de receita", J,  14},  // 1
     {"Código do modelo do documento fiscal conforme a Tabela 4.1.1", C,   2},  // 2
     {"Série do documento fiscal",                                    C,   4},  // 3
     {"Subserie do documento fiscal",                                 N,  20},  // 4
@@ -489,7 +489,7 @@ constexpr Campo k1900[] = {
     {"Código da Situação Tributária da Cofins",                      N,   2},  // 9
     {"Código fiscal de operação e prestação",                        N,   4},  // 10
     {"Informações complementares",                                   C, 255},  // 11
-    {"Código da conta analítica contábil representativa da receita", C,  60},  // 12
+    {"Código da conta analítica contábil representativa da receita", C, 255},  // 12
 };
 constexpr Verificacao k1900Verificacoes[] = {
     falso_com_numeros(vCNPJ, 1, "-1   CNPJ Inválido : "),

@@ -54,8 +54,10 @@ int32_t executa_9900(Chamada &ch) {
         return -1;
     }
     std::vector<std::string> linhas;
-    for (const EntradaRegistro &e : TabelaRegistros)
-        if (e.Quantidade > 0 && e.Nome != "9900") linhas.push_back(linha_de_total(ch, e.Nome, e.Quantidade));
+    for (const Reg r : kOrdemDoArquivo) {
+        const EntradaRegistro &e = entrada_de(r);
+        if (e.Quantidade > 0 && r != Reg::R9900) linhas.push_back(linha_de_total(ch, e.Nome, e.Quantidade));
+    }
     // The count of 9900 lines is what this call writes: the listed types and three more.
     const auto escritas = static_cast<int64_t>(linhas.size()) + 3;
     linhas.push_back("|9900|9900|" + std::to_string(escritas) + "|");
@@ -81,12 +83,13 @@ void total_do_arquivo(Chamada &ch) {
     ch.define_bruto(1, std::to_string(linhas));
 }
 
-// A mandatory type without lines; the number names the type (its index plus one).
+// A mandatory type without lines, in file order but 9999; the number names the type (its
+// registry index plus one).
 void obrigatorios_ausentes(Chamada &ch) {
-    for (int i = 0; i < kUltimoRegistro; ++i) {
-        const EntradaRegistro &e = TabelaRegistros[i];
-        if (!e.Obrigatorio || e.Quantidade != 0) continue;
-        ch.observacao("-" + std::to_string(i + 1) + " Registro" + e.Nome +
+    for (const Reg r : kOrdemDoArquivo) {
+        const EntradaRegistro &e = entrada_de(r);
+        if (r == Reg::R9999 || !e.Obrigatorio || e.Quantidade != 0) continue;
+        ch.observacao("-" + std::to_string(static_cast<int>(r) + 1) + " Registro" + e.Nome +
                       " obrigatório : O arquivo deve conter pelo menos 1 registro deste tipo"_cp1252);
     }
 }
@@ -96,8 +99,8 @@ struct Par {
     Reg filho;
 };
 
-// Parent ← child: a child with lines needs at least one line of its parent. The order
-// numbers the messages.
+// Parent ← child: a child with lines needs at least one line of its parent. The messages
+// are numbered in the order of those that speak.
 constexpr Par kPares[] = {
     {Reg::R0110, Reg::R0111},
     {Reg::R0140, Reg::R0150}, {Reg::R0140, Reg::R0190}, {Reg::R0140, Reg::R0200},
@@ -125,6 +128,8 @@ constexpr Par kPares[] = {
     {Reg::RC500, Reg::RC501}, {Reg::RC500, Reg::RC505}, {Reg::RC500, Reg::RC509},
     {Reg::RC010, Reg::RC600},
     {Reg::RC600, Reg::RC601}, {Reg::RC600, Reg::RC605}, {Reg::RC600, Reg::RC609},
+    {Reg::RC010, Reg::RC800},
+    {Reg::RC800, Reg::RC810}, {Reg::RC800, Reg::RC820}, {Reg::RC800, Reg::RC830},
     {Reg::RC010, Reg::RC860},
     {Reg::RC860, Reg::RC870}, {Reg::RC860, Reg::RC880}, {Reg::RC860, Reg::RC890},
     {Reg::RD010, Reg::RD100},
@@ -150,6 +155,7 @@ constexpr Par kPares[] = {
     {Reg::RF200, Reg::RF205}, {Reg::RF200, Reg::RF210}, {Reg::RF200, Reg::RF211},
     {Reg::RF010, Reg::RF600}, {Reg::RF010, Reg::RF700}, {Reg::RF010, Reg::RF800},
     {Reg::RI010, Reg::RI100},
+    {Reg::RI100, Reg::RI199},
     {Reg::RI100, Reg::RI200},
     {Reg::RI200, Reg::RI299}, {Reg::RI200, Reg::RI300},
     {Reg::RI300, Reg::RI399},
@@ -171,7 +177,7 @@ constexpr Par kPares[] = {
     {Reg::R1600, Reg::R1610}, {Reg::R1600, Reg::R1620},
     {Reg::R1800, Reg::R1809},
 };
-static_assert(std::size(kPares) == 123);
+static_assert(std::size(kPares) == 128);
 
 void filhos_sem_pai(Chamada &ch) {
     int n = 0;

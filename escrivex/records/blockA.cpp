@@ -23,7 +23,7 @@ using namespace validacao;
 namespace {
 constexpr Campo kA010[] = {
     // rótulo                                           tipo tamanho
-    {"Número de inscrição do estabelecimento no CNPJ:", N,  14},  // 1
+    {"Número de inscrição do estabelecimento no CNPJ:", J,  14},  // 1
 };
 constexpr Verificacao kA010Verificacoes[] = {
     falso(vCNPJ, 1, "-1   CNPJ inválido: "),
@@ -145,8 +145,8 @@ constexpr Campo kA170[] = {
     {"Valor da base de cálculo da COFINS",                              N, 255},  // 13
     {"Alíquota do COFINS (em percentual)",                              N,   6},  // 14
     {"Valor da COFINS",                                                 N, 255},  // 15
-    {"Código da conta analítica contábil debitada/creditada",           C,  60},  // 16
-    {"Código do centro de custos",                                      C,  60},  // 17
+    {"Código da conta analítica contábil debitada/creditada",           C, 255},  // 16
+    {"Código do centro de custos",                                      C, 255},  // 17
 };
 constexpr Verificacao kA170Verificacoes[] = {
     falso(vNAT_BC_CRED, 6, "-2   Código da Base de Cálculo do Crédito Inválido : "),  // Inert: vNAT_BC_CRED refuses only a blank value

@@ -2,10 +2,12 @@
 // documents with their complements, items and consolidations, the consolidations of
 // electronic sales and purchase documents, and then the daily consolidations of sales
 // notes, the fiscal printers and their coupons, the energy, water, gas and
-// telecommunication bills, and the electronic coupons of SAT equipment.
+// telecommunication bills, and the electronic coupons of SAT equipment, one by one
+// (C800 to C830) and by day (C860 to C890).
 // Labels are stored padded with blanks to each record's width; a few are stored
 // longer than their record's width, and their rows say so.
 #include "records/catalogo_registros.hpp"
+#include "validators/comum.hpp"
 #include "validators/validacao.hpp"
 
 namespace escrivex::catalogo {
@@ -19,7 +21,7 @@ using namespace validacao;
 namespace {
 constexpr Campo kC010[] = {
     // rótulo                                                          tipo tamanho
-    {"Número de inscrição do estabelecimento no CNPJ.",                 N,  14},  // 1
+    {"Número de inscrição do estabelecimento no CNPJ.",                 J,  14},  // 1
     {"Indicador da apuração das contribuições e créditos, na escrituração das operações por NF-e e ECF, no período", C,   1},  // 2
 };
 constexpr Verificacao kC010Verificacoes[] = {
@@ -102,7 +104,7 @@ namespace {
 constexpr Campo kC120[] = {
     // rótulo                                        tipo tamanho
     {"Documento de importação:",                      C,   1},  // 1
-    {"Número do documento de Importação.",            C,  10},  // 2
+    {"Número do documento de Importação.",            C,  15},  // 2
     {"Valor pago de PIS na importação",               N, 255},  // 3
     {"Valor pago de COFINS na importação",            N, 255},  // 4
     {"Número do Ato Concessório do regime Drawback.", C,  20},  // 5
@@ -152,7 +154,7 @@ constexpr Campo kC170[] = {
     {"Quantidade - Base de cálculo COFINS",                             N, 255},  // 33
     {"Alíquota da COFINS (em reais)",                                   N, 255},  // 34
     {"Valor da COFINS",                                                 N, 255},  // 35
-    {"Código da conta analítica contábil debitada/creditada",           C,  60},  // 36
+    {"Código da conta analítica contábil debitada/creditada",           C, 255},  // 36
 };
 constexpr Verificacao kC170Verificacoes[] = {
     falso(vCOD_CFOP, 10, "-1   Numero de CFOP inválido: "),
@@ -190,7 +192,7 @@ constexpr Campo kC175[] = {
     {"Base de cálculo COFINS (em quantidade)",                          N, 255},  // 13
     {"Alíquota da COFINS (em reais)",                                   N, 255},  // 14
     {"Valor da Cofins",                                                 N, 255},  // 15
-    {"Código da conta analítica contábil debitada/creditada",           C,  60},  // 16
+    {"Código da conta analítica contábil debitada/creditada",           C, 255},  // 16
     {"Informação complementar",                                         C, 255},  // 17
 };
 }  // namespace
@@ -231,7 +233,7 @@ constexpr Campo kC181[] = {
     {"Quantidade - Base de cálculo PIS/PASEP",                          N, 255},  // 7
     {"Alíquota do PIS/PASEP (em reais)",                                N, 255},  // 8
     {"Valor do PIS/PASEP",                                              N, 255},  // 9
-    {"Código da conta analítica contábil debitada/creditada",           C,  60},  // 10
+    {"Código da conta analítica contábil debitada/creditada",           C, 255},  // 10
 };
 constexpr Verificacao kC181Verificacoes[] = {
     falso(vCST_PIS, 1, "-1   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
@@ -253,7 +255,7 @@ constexpr Campo kC185[] = {
     {"Quantidade - Base de cálculo da COFINS",                          N, 255},  // 7
     {"Alíquota da COFINS (em reais)",                                   N, 255},  // 8
     {"Valor da COFINS",                                                 N, 255},  // 9
-    {"Código da conta analítica contábil debitada/creditada",           C,  60},  // 10
+    {"Código da conta analítica contábil debitada/creditada",           C, 255},  // 10
 };
 constexpr Verificacao kC185Verificacoes[] = {
     falso(vCST_COFINS, 1, "-1   Código da Situação Tributária referente ao COFINS inválido: "),
@@ -313,7 +315,7 @@ constexpr Campo kC191[] = {
     {"Quantidade - Base de cálculo da PIS/PASEP",                       N, 255},  // 8
     {"Alíquota da PIS/PASEP (em reais)",                                N, 255},  // 9
     {"Valor da PIS/PASEP",                                              N, 255},  // 10
-    {"Código da conta analítica contábil debitada/creditada",           C,  60},  // 11
+    {"Código da conta analítica contábil debitada/creditada",           C, 255},  // 11
 };
 constexpr Verificacao kC191Verificacoes[] = {
     falso(vCST_PIS, 2, "-1   Código da Situação Tributária referente ao PIS inválido: "),
@@ -339,7 +341,7 @@ constexpr Campo kC195[] = {
     {"Quantidade - Base de cálculo da COFINS",                          N, 255},  // 8
     {"Alíquota da COFINS (em reais)",                                   N, 255},  // 9
     {"Valor da COFINS",                                                 N, 255},  // 10
-    {"Código da conta analítica contábil debitada/creditada",           C,  60},  // 11
+    {"Código da conta analítica contábil debitada/creditada",           C, 255},  // 11
 };
 constexpr Verificacao kC195Verificacoes[] = {
     falso(vCST_COFINS, 2, "-1   Código da Situação Tributária referente ao COFINS inválido: "),
@@ -369,7 +371,7 @@ namespace {
 constexpr Campo kC199[] = {
     // rótulo                                       tipo tamanho
     {"Documento de importação:",                     C,   1},  // 1
-    {"Número do documento de Importação.",           C,  10},  // 2
+    {"Número do documento de Importação.",           C,  15},  // 2
     {"Valor pago de PIS na importação",              N, 255},  // 3
     {"Valor pago de COFINS na importação",           N, 255},  // 4
     {"Número do Ato Concessório do regime Drawback", C,  20},  // 5
@@ -415,7 +417,7 @@ constexpr Campo kC381[] = {
     {"Quantidade - Base de cálculo da PIS/PASEP",             N, 255},  // 6
     {"Alíquota da PIS/PASEP (em reais)",                      N, 255},  // 7
     {"Valor da PIS/PASEP",                                    N, 255},  // 8
-    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 9
+    {"Código da conta analítica contábil debitada/creditada", C, 255},  // 9
 };
 constexpr Verificacao kC381Verificacoes[] = {
     falso(vCST_PIS, 1, "-1   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
@@ -435,7 +437,7 @@ constexpr Campo kC385[] = {
     {"Quantidade - Base de cálculo da COFINS",                N, 255},  // 6
     {"Alíquota da COFINS (em reais)",                         N, 255},  // 7
     {"Valor da COFINS",                                       N, 255},  // 8
-    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 9
+    {"Código da conta analítica contábil debitada/creditada", C, 255},  // 9
 };
 constexpr Verificacao kC385Verificacoes[] = {
     falso(vCST_COFINS, 1, "-1   Código da Situação Tributária referente ao COFINS inválido: "),
@@ -480,7 +482,7 @@ constexpr Campo kC396[] = {
     {"Valor da base de cálculo do crédito de COFINS",         N, 255},  // 10
     {"Alíquota da COFINS (em percentual)",                    N,   8},  // 11
     {"Valor do crédito de COFINS   //if Quebra_Sequencia(IdxOfReg(tipo)+1) then", N, 255},  // 12
-    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 13
+    {"Código da conta analítica contábil debitada/creditada", C, 255},  // 13
 };
 constexpr Verificacao kC396Verificacoes[] = {
     falso(vNAT_BC_CRED, 4, "-1   Código da Base de Cálculo do Crédito inválido: "),  // Inert: vNAT_BC_CRED refuses only a blank value
@@ -534,7 +536,7 @@ constexpr Campo kC481[] = {
     {"Alíquota da COFINS (em reais)",                         N, 255},  // 6
     {"Valor da COFINS",                                       N, 255},  // 7
     {"Código do item (campo 02 do Registro 0200)",            C,  60},  // 8
-    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 9
+    {"Código da conta analítica contábil debitada/creditada", C, 255},  // 9
 };
 constexpr Verificacao kC481Verificacoes[] = {
     falso(vCST_PIS, 1, "-1   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
@@ -554,7 +556,7 @@ constexpr Campo kC485[] = {
     {"Alíquota da COFINS (em reais)",                         N, 255},  // 6
     {"Valor da COFINS",                                       N, 255},  // 7
     {"Código do item (campo 02 do Registro 0200)",            C,  60},  // 8
-    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 9
+    {"Código da conta analítica contábil debitada/creditada", C, 255},  // 9
 };
 constexpr Verificacao kC485Verificacoes[] = {
     falso(vCST_COFINS, 1, "-1   Código da Situação Tributária referente ao COFINS inválido: "),
@@ -607,7 +609,7 @@ constexpr Campo kC491[] = {
     {"Quantidade - Base de cálculo PIS/PASEP",                N, 255},  // 7
     {"Alíquota do PIS/PASEP (em reais)",                      N, 255},  // 8
     {"Valor do PIS/PASEP",                                    N, 255},  // 9
-    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 10
+    {"Código da conta analítica contábil debitada/creditada", C, 255},  // 10
 };
 constexpr Verificacao kC491Verificacoes[] = {
     falso(vCST_PIS, 2, "-1   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
@@ -629,7 +631,7 @@ constexpr Campo kC495[] = {
     {"Quantidade - Base de cálculo da COFINS",                N, 255},  // 7
     {"Alíquota da COFINS (em reais)",                         N, 255},  // 8
     {"Valor da COFINS",                                       N, 255},  // 9
-    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 10
+    {"Código da conta analítica contábil debitada/creditada", C, 255},  // 10
 };
 constexpr Verificacao kC495Verificacoes[] = {
     falso(vCST_COFINS, 2, "-1   Código da Situação Tributária referente ao COFINS inválido: "),
@@ -692,7 +694,7 @@ constexpr Campo kC501[] = {
     {"Valor da base de cálculo do PIS/PASEP",                 N, 255},  // 4
     {"Alíquota do PIS/PASEP (em percentual)",                 N,   8},  // 5
     {"Valor do PIS/PASEP",                                    N, 255},  // 6
-    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 7
+    {"Código da conta analítica contábil debitada/creditada", C, 255},  // 7
 };
 constexpr Verificacao kC501Verificacoes[] = {
     falso(vCST_PIS, 1, "-1   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
@@ -711,7 +713,7 @@ constexpr Campo kC505[] = {
     {"Valor da base de cálculo do COFINS",                    N, 255},  // 4
     {"Alíquota do COFINS (em percentual)",                    N,   8},  // 5
     {"Valor do COFINS",                                       N, 255},  // 6
-    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 7
+    {"Código da conta analítica contábil debitada/creditada", C, 255},  // 7
 };
 constexpr Verificacao kC505Verificacoes[] = {
     falso(vCST_COFINS, 1, "-1   Código da Situação Tributária referente a COFINS inválido: "),
@@ -766,7 +768,7 @@ constexpr Campo kC601[] = {
     {"Valor da base de cálculo do PIS/PASEP",                 N, 255},  // 3
     {"Alíquota do PIS/PASEP (em percentual)",                 N,   8},  // 4
     {"Valor do PIS/PASEP",                                    N, 255},  // 5
-    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 6
+    {"Código da conta analítica contábil debitada/creditada", C, 255},  // 6
 };
 constexpr Verificacao kC601Verificacoes[] = {
     falso(vCST_PIS, 1, "-1   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
@@ -783,7 +785,7 @@ constexpr Campo kC605[] = {
     {"Valor da base de cálculo do COFINS",                    N, 255},  // 3
     {"Alíquota do COFINS (em percentual)",                    N,   8},  // 4
     {"Valor do COFINS",                                       N, 255},  // 5
-    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 6
+    {"Código da conta analítica contábil debitada/creditada", C, 255},  // 6
 };
 constexpr Verificacao kC605Verificacoes[] = {
     falso(vCST_COFINS, 1, "-1   Código da Situação Tributária referente a COFINS inválido: "),
@@ -793,6 +795,93 @@ ESCRIVEX_ENTRADA(C605, .largura = 80, .campos = kC605, .verificacoes = kC605Veri
 
 // Process references of C600: the fields and the check of C489.
 ESCRIVEX_ENTRADA(C609, .largura = 110, .campos = kC489, .verificacoes = kC489Verificacoes);
+
+// An electronic coupon (CF-e, model 59) of a SAT equipment, one line each; its PIS/PASEP
+// and COFINS by item in C810 (on the value) or C820 (on the quantity), either of them,
+// so neither is made mandatory. Labels are the current layout's descriptions.
+namespace {
+constexpr Campo kC800[] = {
+    // rótulo                                                        tipo tamanho
+    {"Código do modelo do documento fiscal, conforme a Tabela 4.1.1", C,   2},  // 1
+    {"Código da situação do documento fiscal, conforme a Tabela 4.1.2", N,   2},  // 2
+    {"Número do Cupom Fiscal Eletrônico",                             N,   9},  // 3
+    {"Data da emissão do Cupom Fiscal Eletrônico",                    D,   8},  // 4
+    {"Valor total do Cupom Fiscal Eletrônico",                        N, 255},  // 5
+    {"Valor total do PIS",                                            N, 255},  // 6
+    {"Valor total da COFINS",                                         N, 255},  // 7
+    {"CNPJ ou CPF do destinatário",                                   J,  14},  // 8
+    {"Número de Série do equipamento SAT",                            N,   9},  // 9
+    {"Chave do Cupom Fiscal Eletrônico",                              N,  44},  // 10
+    {"Valor total do desconto/exclusão sobre item",                   N, 255},  // 11
+    {"Valor total das mercadorias e serviços",                        N, 255},  // 12
+    {"Valor de outras desp. Acessórias (acréscimo)",                  N, 255},  // 13
+    {"Valor do ICMS",                                                 N, 255},  // 14
+    {"Valor total do PIS retido por subst. trib.",                    N, 255},  // 15
+    {"Valor total da COFINS retido por subst. trib.",                 N, 255},  // 16
+};
+// The recipient is a company (14 characters, the CNPJ maybe alphanumeric) or a person
+// (11 digits).
+bool cnpj_ou_cpf(std::string_view valor) {
+    const std::size_t n = sem_separador(valor).size();
+    return n == 11 ? vCPF(valor) : n == 14 && vCNPJ(valor);
+}
+constexpr Verificacao kC800Verificacoes[] = {
+    falso(vCod_modelo_documento_fiscal_4_1_1, 1, "-1   Codigo do modelo do documento fiscal 4.1.1 inválido: "),
+    falso(vCod_situacao_documento_fiscal, 2, "-2   Código da situação do documento fiscal 4.1.2 inválido: "),
+    falso(ValidaData, 4, "-3   Data de emissão Inválida (DDMMAAAA) : "),
+    falso(cnpj_ou_cpf, 8, "-4   CNPJ ou CPF do destinatário inválido: "),
+};
+}  // namespace
+ESCRIVEX_ENTRADA(C800, .largura = 63, .campos = kC800, .verificacoes = kC800Verificacoes);
+
+// PIS/PASEP and COFINS of an electronic coupon by item and CFOP, on the value.
+namespace {
+constexpr Campo kC810[] = {
+    // rótulo                                                tipo tamanho
+    {"Código fiscal de operação e prestação",                 N,   4},  // 1
+    {"Valor total dos itens",                                 N, 255},  // 2
+    {"Código do item (campo 02 do Registro 0200)",            C,  60},  // 3
+    {"Código da Situação Tributária referente ao PIS/PASEP",  N,   2},  // 4
+    {"Valor da base de cálculo do PIS/PASEP",                 N, 255},  // 5
+    {"Alíquota do PIS/PASEP (em percentual)",                 N,   8},  // 6
+    {"Valor do PIS/PASEP",                                    N, 255},  // 7
+    {"Código da Situação Tributária referente a COFINS",      N,   2},  // 8
+    {"Valor da base de cálculo da COFINS",                    N, 255},  // 9
+    {"Alíquota da COFINS (em percentual)",                    N,   8},  // 10
+    {"Valor da COFINS",                                       N, 255},  // 11
+    {"Código da conta analítica contábil debitada/creditada", C, 255},  // 12
+};
+// C810 and C820 carry the CFOP and the two situation codes in the same fields.
+constexpr Verificacao kC810Verificacoes[] = {
+    falso(vCOD_CFOP, 1, "-1   Numero de CFOP inválido: "),
+    falso(vCST_PIS, 4, "-2   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
+    falso(vCST_COFINS, 8, "-3   Código da Situação Tributária referente ao COFINS inválido: "),
+};
+}  // namespace
+ESCRIVEX_ENTRADA(C810, .largura = 54, .campos = kC810, .verificacoes = kC810Verificacoes);
+
+// PIS/PASEP and COFINS of an electronic coupon by item and CFOP, on the quantity.
+namespace {
+constexpr Campo kC820[] = {
+    // rótulo                                                tipo tamanho
+    {"Código fiscal de operação e prestação",                 N,   4},  // 1
+    {"Valor total dos itens",                                 N, 255},  // 2
+    {"Código do item (campo 02 do Registro 0200)",            C,  60},  // 3
+    {"Código da Situação Tributária referente ao PIS/PASEP",  N,   2},  // 4
+    {"Base de cálculo em quantidade - PIS/PASEP",             N, 255},  // 5
+    {"Alíquota do PIS/PASEP (em reais)",                      N, 255},  // 6
+    {"Valor do PIS/PASEP",                                    N, 255},  // 7
+    {"Código da Situação Tributária referente a COFINS",      N,   2},  // 8
+    {"Base de cálculo em quantidade - COFINS",                N, 255},  // 9
+    {"Alíquota da COFINS (em reais)",                         N, 255},  // 10
+    {"Valor da COFINS",                                       N, 255},  // 11
+    {"Código da conta analítica contábil debitada/creditada", C, 255},  // 12
+};
+}  // namespace
+ESCRIVEX_ENTRADA(C820, .largura = 54, .campos = kC820, .verificacoes = kC810Verificacoes);
+
+// Process references of C800: the fields and the check of C489.
+ESCRIVEX_ENTRADA(C830, .largura = 110, .campos = kC489, .verificacoes = kC489Verificacoes);
 
 // Electronic coupons of a SAT equipment for one day; summaries in C870 and C880.
 namespace {
@@ -826,7 +915,7 @@ constexpr Campo kC870[] = {
     {"Valor da base de cálculo da COFINS",                    N, 255},  // 10
     {"Alíquota da COFINS (em percentual)",                    N,   8},  // 11
     {"Valor da COFINS",                                       N, 255},  // 12
-    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 13
+    {"Código da conta analítica contábil debitada/creditada", C, 255},  // 13
 };
 constexpr Verificacao kC870Verificacoes[] = {
     falso(vCOD_CFOP, 2, "-2   Numero de CFOP inválido: "),
@@ -852,7 +941,7 @@ constexpr Campo kC880[] = {
     {"Base de cálculo em quantidade - COFINS",                N, 255},  // 10
     {"Alíquota da COFINS (em reais)",                         N, 255},  // 11
     {"Valor da COFINS",                                       N, 255},  // 12
-    {"Código da conta analítica contábil debitada/creditada", C,  60},  // 13
+    {"Código da conta analítica contábil debitada/creditada", C, 255},  // 13
 };
 constexpr Verificacao kC880Verificacoes[] = {
     falso(vCOD_CFOP, 2, "-2   Numero de CFOP inválido: "),

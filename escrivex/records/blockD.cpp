@@ -18,7 +18,7 @@ using namespace validacao;
 namespace {
 constexpr Campo kD010[] = {
     // rótulo                                          tipo tamanho
-    {"Número de inscrição do estabelecimento no CNPJ.", N,  14},  // 1
+    {"Número de inscrição do estabelecimento no CNPJ.", J,  14},  // 1
 };
 constexpr Verificacao kD010Verificacoes[] = {
     falso(vCNPJ, 1, "-1   CNPJ inválido: "),
@@ -51,7 +51,7 @@ constexpr Campo kD100[] = {
     {"Valor do ICMS",                                                   N, 255},  // 19
     {"Valor não-tributado",                                             N, 255},  // 20
     {"Código da informação complementar do documento fiscal (campo 02 do Registro 0450)", C,   6},  // 21
-    {"Código da conta analítica contábil debitada/creditada",           C,  60},  // 22
+    {"Código da conta analítica contábil debitada/creditada",           C, 255},  // 22
 };
 constexpr Verificacao kD100Verificacoes[] = {
     falso(ValidaData, 10, "-1   Data Inicial Inválida (DDMMAAAA): "),
@@ -76,7 +76,7 @@ constexpr Campo kD101[] = {
     {"Valor da base de cálculo do PIS/PASEP",                           N, 255},  // 5
     {"Alíquota do PIS/PASEP (em percentual)",                           N,   8},  // 6
     {"Valor do PIS/PASEP",                                              N, 255},  // 7
-    {"Código da conta analítica contábil debitada/creditada",           C,  60},  // 8
+    {"Código da conta analítica contábil debitada/creditada",           C, 255},  // 8
 };
 constexpr Verificacao kD101Verificacoes[] = {
     falso(vInd_natureza_frete, 1, "-1   Indicador da Natureza do Frete inválido: "),
@@ -97,7 +97,7 @@ constexpr Campo kD105[] = {
     {"Valor da base de cálculo do COFINS",                              N, 255, 127},  // 5, label stored 127 long
     {"Alíquota do COFINS (em percentual)",                              N,   8, 127},  // 6, label stored 127 long
     {"Valor do COFINS",                                                 N, 255, 127},  // 7, label stored 127 long
-    {"Código da conta analítica contábil debitada/creditada",           C,  60},  // 8
+    {"Código da conta analítica contábil debitada/creditada",           C, 255},  // 8
 };
 constexpr Verificacao kD105Verificacoes[] = {
     falso(vInd_natureza_frete, 1, "-1   Indicador da Natureza do Frete inválido: "),
@@ -156,7 +156,7 @@ constexpr Campo kD201[] = {
     {"Valor da base de cálculo do PIS/PASEP",                           N, 255},  // 3
     {"Alíquota do PIS/PASEP (em percentual)",                           N,   8},  // 4
     {"Valor do PIS/PASEP",                                              N, 255},  // 5
-    {"Código da conta analítica contábil debitada/creditada",           C,  60},  // 6
+    {"Código da conta analítica contábil debitada/creditada",           C, 255},  // 6
 };
 constexpr Verificacao kD201Verificacoes[] = {
     falso(vCST_PIS, 1, "-1   Código da Situação Tributária referente a PIS/PASEP inválido: "),
@@ -173,7 +173,7 @@ constexpr Campo kD205[] = {
     {"Valor da base de cálculo do COFINS",                              N, 255},  // 3
     {"Alíquota do COFINS (em percentual)",                              N,   8},  // 4
     {"Valor do COFINS",                                                 N, 255},  // 5
-    {"Código da conta analítica contábil debitada/creditada",           C,  60},  // 6
+    {"Código da conta analítica contábil debitada/creditada",           C, 255},  // 6
 };
 constexpr Verificacao kD205Verificacoes[] = {
     falso(vCST_COFINS, 1, "-1   Código da Situação Tributária referente a COFINS inválido: "),
@@ -205,7 +205,7 @@ constexpr Campo kD300[] = {
     {"Valor da base de cálculo da COFINS",                              N, 255},  // 15
     {"Alíquota da COFINS (em percentual)",                              N,   8},  // 16
     {"Valor da COFINS",                                                 N, 255},  // 17
-    {"Código da conta analítica contábil debitada/creditada",           C,  60},  // 18
+    {"Código da conta analítica contábil debitada/creditada",           C, 255},  // 18
 };
 constexpr Verificacao kD300Verificacoes[] = {
     falso(vCOD_CFOP, 6, "-1   Numero de CFOP inválido: "),
@@ -246,7 +246,7 @@ constexpr Campo kD350[] = {
     {"Alíquota da COFINS (em reais)",                                   N, 255},  // 20
     {"Valor da COFINS",                                                 N, 255},  // 21
     // An account code is text, as everywhere else: "1.01.01.001" keeps its points.
-    {"Código da conta analítica contábil debitada/creditada",           C,  60},  // 22
+    {"Código da conta analítica contábil debitada/creditada",           C, 255},  // 22
 };
 constexpr Verificacao kD350Verificacoes[] = {
     falso(vCod_modelo_documento_fiscal_4_1_1, 1, "-1   Codigo do modelo do documento fiscal 4.1.1 inválido: "),
@@ -309,7 +309,7 @@ constexpr Campo kD501[] = {
     {"Valor da base de cálculo do PIS/PASEP",                           N, 255},  // 4
     {"Alíquota do PIS/PASEP (em percentual)",                           N,   8},  // 5
     {"Valor do PIS/PASEP",                                              N, 255},  // 6
-    {"Código da conta analítica contábil debitada/creditada",           C,  60},  // 7
+    {"Código da conta analítica contábil debitada/creditada",           C, 255},  // 7
 };
 constexpr Verificacao kD501Verificacoes[] = {
     falso(vCST_PIS, 1, "-1   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
@@ -328,7 +328,7 @@ constexpr Campo kD505[] = {
     {"Valor da base de cálculo do COFINS",                              N, 255},  // 4
     {"Alíquota do COFINS (em percentual)",                              N,   8},  // 5
     {"Valor do COFINS",                                                 N, 255},  // 6
-    {"Código da conta analítica contábil debitada/creditada",           C,  60},  // 7
+    {"Código da conta analítica contábil debitada/creditada",           C, 255},  // 7
 };
 constexpr Verificacao kD505Verificacoes[] = {
     falso(vCST_COFINS, 1, "-1   Código da Situação Tributária referente a COFINS inválido: "),
@@ -384,7 +384,7 @@ constexpr Campo kD601[] = {
     {"Valor da base de cálculo do PIS/PASEP",                           N, 255},  // 5
     {"Alíquota do PIS/PASEP (em percentual)",                           N,   8},  // 6
     {"Valor do PIS/PASEP",                                              N, 255},  // 7
-    {"Código da conta analítica contábil debitada/creditada",           C,  60},  // 8
+    {"Código da conta analítica contábil debitada/creditada",           C, 255},  // 8
 };
 constexpr Verificacao kD601Verificacoes[] = {
     falso(vCod_classific_item_4_4_1, 1,
@@ -405,7 +405,7 @@ constexpr Campo kD605[] = {
     {"Valor da base de cálculo do COFINS",                              N, 255},  // 5
     {"Alíquota do COFINS (em percentual)",                              N,   8},  // 6
     {"Valor do COFINS",                                                 N, 255},  // 7
-    {"Código da conta analítica contábil debitada/creditada",           C,  60},  // 8
+    {"Código da conta analítica contábil debitada/creditada",           C, 255},  // 8
 };
 constexpr Verificacao kD605Verificacoes[] = {
     falso(vCod_classific_item_4_4_1, 1,

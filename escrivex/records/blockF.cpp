@@ -21,7 +21,7 @@ using namespace validacao;
 namespace {
 constexpr Campo kF010[] = {
     // rótulo                                          tipo tamanho
-    {"Número de inscrição do estabelecimento no CNPJ:", N,  14},  // 1
+    {"Número de inscrição do estabelecimento no CNPJ:", J,  14},  // 1
 };
 constexpr Verificacao kF010Verificacoes[] = {
     falso(vCNPJ, 1, "-1   CNPJ inválido: "),
@@ -48,8 +48,8 @@ constexpr Campo kF100[] = {
     {"Valor da COFINS",                                           N, 255},  // 13
     {"Cód. Base Cálc. Créditos, conf. tab. ind. item 4.3.7, caso inf. cód represent. crédito Campos 07(CST_PIS) e 11(CST_COFINS).", C,   2},  // 14
     {"Indicador da origem do crédito: 0 - Operação no Mercado Interno; 1 - Operação de Importação", C,   1},  // 15
-    {"Código da conta analítica contábil debitada/creditada",     C,  60},  // 16
-    {"Código do Centro de Custos",                                C,  60},  // 17
+    {"Código da conta analítica contábil debitada/creditada",     C, 255},  // 16
+    {"Código do Centro de Custos",                                C, 255},  // 17
     {"Descrição  do Documento/Operação",                          C, 255},  // 18
 };
 constexpr Verificacao kF100Verificacoes[] = {
@@ -103,8 +103,8 @@ constexpr Campo kF120[] = {
     {"Base de Cálculo do Crédito da COFINS no período (06 - 07)",        N, 255},  // 12
     {"Alíquota da COFINS (em percentual)",                               N,   8},  // 13
     {"Valor do crédito da COFINS",                                       N, 255},  // 14
-    {"Código da conta analítica contábil debitada/creditada",            C,  60},  // 15
-    {"Código do Centro de Custos",                                       C,  60},  // 16
+    {"Código da conta analítica contábil debitada/creditada",            C, 255},  // 15
+    {"Código do Centro de Custos",                                       C, 255},  // 16
     {"Desc. complementar do bem ou grupo de bens, com crédito apurado com base nos encargos de depreciação ou amortização.", C, 255},  // 17
 };
 constexpr Verificacao kF120Verificacoes[] = {
@@ -138,8 +138,8 @@ constexpr Campo kF130[] = {
     {"Base de Cálculo do Crédito da COFINS no período (06 - 07)",    N, 255},  // 14
     {"Alíquota da COFINS (em percentual)",                           N,   8},  // 15
     {"Valor do crédito da COFINS",                                   N, 255},  // 16
-    {"Código da conta analítica contábil debitada/creditada",        C,  60},  // 17
-    {"Código do Centro de Custos",                                   C,  60},  // 18
+    {"Código da conta analítica contábil debitada/creditada",        C, 255},  // 17
+    {"Código do Centro de Custos",                                   C, 255},  // 18
     {"Desc. complementar do bem ou grupo de bens, com crédito apurado com base nos encargos de depreciação ou amortização.", C, 255},  // 19
 };
 constexpr Verificacao kF130Verificacoes[] = {
@@ -171,7 +171,7 @@ constexpr Campo kF150[] = {
     {"Alíquota da COFINS (em percentual)",                            N,   8},  // 9
     {"Valor Mensal do Crédito Presumido Apurado -  COFINS (06 x 11)", N, 255},  // 10
     {"Descrição do estoque",                                          C, 100},  // 11
-    {"Código da conta analítica contábil debitada/creditada",         C,  60},  // 12
+    {"Código da conta analítica contábil debitada/creditada",         C, 255},  // 12
 };
 constexpr Verificacao kF150Verificacoes[] = {
     falso(vCST_PIS, 5, "-1   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
@@ -288,7 +288,7 @@ constexpr Campo kF500[] = {
     {"Valor da COFINS",                                               N, 255},  // 11
     {"Código do modelo do documento fiscal, conforme a Tabela 4.1.1", C,   2},  // 12
     {"Código fiscal de operação e prestação",                         N,   4},  // 13
-    {"Código da conta analítica contábil debitada/creditada",         C,  60},  // 14
+    {"Código da conta analítica contábil debitada/creditada",         C, 255},  // 14
     {"Informação complementar",                                       C, 255},  // 15
 };
 constexpr Verificacao kF500Verificacoes[] = {
@@ -318,7 +318,7 @@ constexpr Campo kF510[] = {
     {"Valor da COFINS",                                               N, 255},  // 11
     {"Código do modelo do documento fiscal, conforme a Tabela 4.1.1", C,   2},  // 12
     {"Código fiscal de operação e prestação",                         N,   4},  // 13
-    {"Código da conta analítica contábil debitada/creditada",         C,  60},  // 14
+    {"Código da conta analítica contábil debitada/creditada",         C, 255},  // 14
     {"Informação complementar",                                       C, 255},  // 15
 };
 constexpr Verificacao kF510Verificacoes[] = {
@@ -349,7 +349,7 @@ constexpr Campo kF525[] = {
     {"Código da Situação Tributária do PIS/Pasep",                N,   2},  // 7
     {"Código da Situação Tributária da Cofins",                   N,   2},  // 8
     {"Informação complementar",                                   C, 255},  // 9
-    {"Código da conta analítica contábil representativa da receita recebida", C,  60},  // 10
+    {"Código da conta analítica contábil representativa da receita recebida", C, 255},  // 10
 };
 constexpr Verificacao kF525Verificacoes[] = {
     falso(composicao_da_receita, 2, "-1   Indicador do tipo de receita inválido : "),
@@ -369,7 +369,7 @@ constexpr Campo kF600[] = {
     {"Valor Total Retido na Fonte / Recolhido (sociedade cooperativa", N, 255},  // 4
     {"Código da Receita",                                              C,   4},  // 5
     {"Indicador da Natureza da Receita:",                              N,   1},  // 6
-    {"CNPJ da Fonte Pagadora",                                         N,  14},  // 7
+    {"CNPJ da Fonte Pagadora",                                         J,  14},  // 7
     {"Valor Retido na Fonte - Parcela Referente ao PIS/Pasep",         N, 255},  // 8
     {"Valor Retido na Fonte - Parcela Referente a COFINS",             N, 255},  // 9
     {"Indicador da condição da pessoa jurídica declarante.",           N,   1},  // 10
@@ -394,7 +394,7 @@ constexpr Campo kF700[] = {
     {"Valor a Deduzir - PIS/PASEP",              N, 255},  // 3
     {"Valor a Deduzir - Cofins",                 N, 255},  // 4
     {"Valor da Base de Cálculo da Operação que ensejou o Valor a Deduzir informado nos Campos 04 e 05", N, 255},  // 5
-    {"CNPJ Pessoa Jurídica relacionada à Operação que ensejou o Valor a Deduzir informado nos Campos 04 e 05.", N,  14},  // 6
+    {"CNPJ Pessoa Jurídica relacionada à Operação que ensejou o Valor a Deduzir informado nos Campos 04 e 05.", J,  14},  // 6
     {"Informações Complementares Documento/Operação que ensejou o Valor a Deduzir informado nos Campos 04 e 05.", C,  90},  // 7
 };
 constexpr Verificacao kF700Verificacoes[] = {
@@ -411,7 +411,7 @@ constexpr Campo kF800[] = {
     // rótulo                                               tipo tamanho
     {"Indicador da Natureza do Evento de Sucessão:",         N,   2},  // 1
     {"Data do Evento",                                       D,   8},  // 2
-    {"CNPJ da Pessoa Jurídica Sucedida",                     N,  14},  // 3
+    {"CNPJ da Pessoa Jurídica Sucedida",                     J,  14},  // 3
     {"Período de Apuração do Crédito - Mês/Ano (MM/AAAA)",   N,   6},  // 4
     {"Código do crédito transferido, conforme Tabela 4.3.6", N,   3},  // 5
     {"Valor do Crédito Transferido de PIS/Pasep",            N, 255},  // 6

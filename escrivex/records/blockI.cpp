@@ -1,6 +1,7 @@
 // Block I, financial institutions, insurers and the entities grouped with them (I010 to
 // I399): the catalogue entries of the entity, its consolidated revenue per situation
-// code, the detail and the complement of those values, and their process references.
+// code, the detail and the complement of those values, and their process references
+// (I199 of the consolidated revenue, I299, I399).
 // Labels are stored padded with blanks to each record's width. Records I001 and I990
 // open and close the block with the other blocks' framing records.
 #include "records/catalogo_registros.hpp"
@@ -17,7 +18,7 @@ using namespace validacao;
 namespace {
 constexpr Campo kI010[] = {
     // rótulo                                           tipo tamanho
-    {"Número de inscrição da pessoa jurídica no CNPJ.", N,  14},  // 1
+    {"Número de inscrição da pessoa jurídica no CNPJ.", J,  14},  // 1
     {"Indicador de operações realizadas no período",    N,   2},  // 2
     {"Informação Complementar",                         C, 255},  // 3
 };
@@ -61,7 +62,7 @@ constexpr Campo kI200[] = {
     {"Informar o número do campo do registro \"I100\" (Campos 02, 04 ou 05), objeto de informação neste registro.", C,   2},  // 1
     {"Código do tipo de detalhamento, conforme Tabelas 7.1.1 e/ou 7.1.2", C,   5},  // 2
     {"Valor detalhado referente ao campo 03 (COD_DET) deste registro",  N, 255},  // 3
-    {"Código da conta contábil referente ao valor informado no campo 04 (DET_VALOR)", C,  60},  // 4
+    {"Código da conta contábil referente ao valor informado no campo 04 (DET_VALOR)", C, 255},  // 4
     {"Informação Complementar dos dados informados no registro",        C, 255},  // 5
 };
 }  // namespace
@@ -81,6 +82,8 @@ constexpr Verificacao kProcessoIVerificacoes[] = {
 };
 }  // namespace
 ESCRIVEX_ENTRADA(I299, .largura = 107, .campos = kProcessoI, .verificacoes = kProcessoIVerificacoes);
+// The process references of I100, with the same fields and check.
+ESCRIVEX_ENTRADA(I199, .largura = 107, .campos = kProcessoI, .verificacoes = kProcessoIVerificacoes);
 
 // The complement of a value by the codes of tables 7.1.3 and 7.1.4: no checks.
 namespace {
@@ -88,7 +91,7 @@ constexpr Campo kI300[] = {
     // rótulo                                                          tipo tamanho
     {"Código das Tabelas 7.1.3 (Receitas - Visão Analítica/Referenciada) e/ou 7.1.4 (Deduções e exclusões - Visão Analítica/Referenciada), objeto de complemento neste registro.", C,  60},  // 1
     {"Valor da receita, dedução ou exclusão, objeto de complemento/detalhamento neste registro, conforme código informado no campo 02 (especificados nas tabelas analíticas 7.1.3 e 7.1.4) ou no campo 04 (código da conta contábil)", N, 255},  // 2
-    {"Código da conta contábil referente ao valor informado no campo 03", C,  60},  // 3
+    {"Código da conta contábil referente ao valor informado no campo 03", C, 255},  // 3
     {"Informação Complementar dos dados informados no registro",        C, 255},  // 4
 };
 }  // namespace

@@ -127,7 +127,7 @@ constexpr Campo kM115[] = {
     {"Detalhamento da alíquota a que se refere o ajuste de crédito",    N,   8},  // 4
     {"Data da operação a que se refere o ajuste informado neste registro.", N,   8},  // 5
     {"Descrição da(s) operação(ões) a que se refere o valor informado no Campo 02 (DET_VALOR_AJ)", C, 255},  // 6
-    {"Código da conta contábil debitada/creditada",                     C,  60},  // 7
+    {"Código da conta contábil debitada/creditada",                     C, 255},  // 7
     {"Informação complementar",                                         C, 255},  // 8
 };
 }  // namespace
@@ -224,7 +224,7 @@ constexpr Campo kM215[] = {
     {"Descrição resumida do ajuste na base de cálculo.",                C, 255},  // 5
     {"Data de referência do ajuste (ddmmaaaa)",                         N,   8},  // 6
     {"Código da conta analítica contábil debitada/creditada",           C, 255},  // 7
-    {"CNPJ do estabelecimento a que se refere o ajuste",                N,  14},  // 8
+    {"CNPJ do estabelecimento a que se refere o ajuste",                J,  14},  // 8
     {"Informação complementar do registro",                             C, 255},  // 9
 };
 constexpr Verificacao kM215Verificacoes[] = {
@@ -252,7 +252,7 @@ ESCRIVEX_ENTRADA(M225, .largura = 166, .campos = kM225, .ordem = true);
 namespace {
 constexpr Campo kM230[] = {
     // rótulo                                                          tipo tamanho
-    {"CNPJ da pessoa jurídica de direito público, empresa pública, sociedade de economia mista ou suas subsidiárias.", N,  14},  // 1
+    {"CNPJ da pessoa jurídica de direito público, empresa pública, sociedade de economia mista ou suas subsidiárias.", J,  14},  // 1
     {"Valor Total das vendas no período",                               N, 255},  // 2
     {"Valor Total não recebido no período",                             N, 255},  // 3
     {"Valor da Contribuição diferida no período",                       N, 255},  // 4
@@ -310,7 +310,7 @@ constexpr Campo kM400[] = {
     // rótulo                                                          tipo tamanho
     {"Código Situação Tributária - CST demais receitas auferidas no período, sem incidência contrib., ou sem contrib. apurada a pagar", C,   2},  // 1
     {"Valor total da receita bruta no período.",                        N, 255},  // 2
-    {"Código da conta analítica contábil debitada/creditada.",          C,  60},  // 3
+    {"Código da conta analítica contábil debitada/creditada.",          C, 255},  // 3
     {"Descrição Complementar da Natureza da Receita.",                  C, 255},  // 4
 };
 constexpr Verificacao kM400Verificacoes[] = {
@@ -327,7 +327,7 @@ constexpr Campo kM410[] = {
     // rótulo                                                          tipo tamanho
     {"Natureza da Receita, conforme relação constante nas Tabelas de Detalhamento da Natureza da Receita por Situação Tributária abaixo:", C,   3},  // 1
     {"Valor da receita bruta no período, relativo a natureza da receita (NAT_REC)", N, 255},  // 2
-    {"Código da conta analítica contábil debitada/creditada.",          C,  60},  // 3
+    {"Código da conta analítica contábil debitada/creditada.",          C, 255},  // 3
     {"Descrição Complementar da Natureza da Receita.",                  C, 255},  // 4
 };
 }  // namespace

@@ -18,7 +18,7 @@ constexpr int16_t kLarguraP = 158;
 namespace {
 constexpr Campo kP010[] = {
     // rótulo                                           tipo tamanho
-    {"Número de inscrição do estabelecimento no CNPJ.", N,  14},  // 1
+    {"Número de inscrição do estabelecimento no CNPJ.", J,  14},  // 1
 };
 constexpr Verificacao kP010Verificacoes[] = {
     falso(vCNPJ, 1, "-2   CNPJ Inválido :: "),
@@ -42,7 +42,7 @@ constexpr Campo kP100[] = {
     {"Valor da Base de Cálculo da Contribuição Previdenciária sobre a Receita Bruta", N, 255},  // 7
     {"Alíquota da Contribuição Previdenciária sobre a Receita Bruta",      N,   8},  // 8
     {"Valor da Contribuição Previdenciária Apurada sobre a Receita Bruta", N, 255},  // 9
-    {"Código da conta analítica contábil referente à Contribuição Previdenciária sobre a Receita Bruta", C,  60},  // 10
+    {"Código da conta analítica contábil referente à Contribuição Previdenciária sobre a Receita Bruta", C, 255},  // 10
     {"Informação complementar do registro",                                C, 255},  // 11
 };
 constexpr Efeito kP100Efeitos[] = {{.obrigatorios = {Reg::RP200}}};

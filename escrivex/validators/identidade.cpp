@@ -37,23 +37,47 @@ constexpr std::array<std::string_view, 28> kEstados = {
 
 constexpr int kDiasDoMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-}  // namespace
-
-bool vCNPJ(std::string_view valor) {
-    const std::string filtrado = FiltraNumerico(valor);
-    if (filtrado.empty()) return true;  // an empty CNPJ is accepted
-    const auto d = digitos_de<14>(filtrado);
-    if (!d) return false;
+// Whether the last two of 14 values are the check digits of the first 12.
+bool digitos_do_cnpj_conferem(const std::array<int, 14> &v) {
     static constexpr int pesos1[12] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
     static constexpr int pesos2[12] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3};
     int soma1 = 0, soma2 = 0;
     for (std::size_t i = 0; i < 12; ++i) {
-        soma1 += (*d)[i] * pesos1[i];
-        soma2 += (*d)[i] * pesos2[i];
+        soma1 += v[i] * pesos1[i];
+        soma2 += v[i] * pesos2[i];
     }
     const int dv1 = digito_modulo_11(soma1);
     const int dv2 = digito_modulo_11(soma2 + dv1 * 2);
-    return dv1 == (*d)[12] && dv2 == (*d)[13];
+    return dv1 == v[12] && dv2 == v[13];
+}
+
+// A CNPJ with letters: once the punctuation is dropped, 14 characters, the first 12 digits
+// or upper-case letters, the last 2 digits, each worth its character code minus 48. A
+// lower-case letter makes it invalid rather than being raised; nothing is padded.
+bool cnpj_alfanumerico(std::string_view valor) {
+    std::array<int, 14> v{};
+    std::size_t n = 0;
+    for (const char c : valor) {
+        if ((c >= 'a' && c <= 'z') || c == ',') return false;
+        const bool digito = c >= '0' && c <= '9';
+        if (!digito && (c < 'A' || c > 'Z')) continue;
+        if (n == 14 || (n >= 12 && !digito)) return false;
+        v[n++] = c - '0';
+    }
+    return n == 14 && digitos_do_cnpj_conferem(v);
+}
+
+}  // namespace
+
+// Letters make the value an alphanumeric CNPJ, read whole; without them the numeric
+// rules stand as they were (digits kept, padded on the right with "0", 14 read).
+bool vCNPJ(std::string_view valor) {
+    for (const char c : valor)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return cnpj_alfanumerico(valor);
+    const std::string filtrado = FiltraNumerico(valor);
+    if (filtrado.empty()) return true;  // an empty CNPJ is accepted
+    const auto d = digitos_de<14>(filtrado);
+    return d && digitos_do_cnpj_conferem(*d);
 }
 
 bool vCPF(std::string_view valor) {

@@ -9,7 +9,7 @@ from conftest import TABELAS
 
 def test_cada_exportacao_da_lista_e_um_metodo_com_os_nomes_do_leiaute():
     registros = escrivex.biblioteca().registros
-    assert len(registros) == 199
+    assert len(registros) == 204
     for nome, e in registros.items():
         parametros = list(inspect.signature(getattr(escrivex.Geracao, "Registro" + nome)).parameters)
         assert parametros == ["self"] + [p.nome for p in e.parametros]

@@ -95,7 +95,8 @@ TEST(Registro, IdxOfReg_acha_so_o_codigo_exato) {
     ConstroiTabelaRegistros();
     const std::pair<std::string_view, int> casos[] = {
         {"0000", 1}, {"0990", 21}, {"A001", 22}, {"C100", 32}, {"C990", 73}, {"M210", 138},
-        {"9999", 198}, {"c100", 0}, {"C10", 0}, {"C1000", 0}, {"", 0}, {std::string_view("C100\0", 5), 0},
+        {"9999", 198}, {"C800", 199}, {"C830", 202}, {"I199", 203},  // added later, after 9999
+        {"c100", 0}, {"C10", 0}, {"C1000", 0}, {"", 0}, {std::string_view("C100\0", 5), 0},
     };
     for (const auto &[codigo, indice] : casos) EXPECT_EQ(IdxOfReg(codigo), indice) << codigo;
 }
@@ -117,7 +118,7 @@ TEST(Registro, tabela_inicial) {
                                 "0000", "0001", "0110", "0140", "0990", "A001", "A990", "C001", "C990", "D001",
                                 "D990", "F001", "F990", "I001", "I990", "M001", "M200", "M210", "M600", "M610",
                                 "M990", "P001", "P990", "1001", "1990", "9001", "9990", "9999"}));
-    EXPECT_EQ(ocorrencias, (std::map<std::string, int>{{"1", 27}, {"V", 31}, {"1:1", 8}, {"1:N", 132}}));
+    EXPECT_EQ(ocorrencias, (std::map<std::string, int>{{"1", 27}, {"V", 31}, {"1:1", 8}, {"1:N", 137}}));
     EXPECT_EQ(TabelaRegistros[IdxOfReg("0100")].Ocorrencia, "V");
     EXPECT_EQ(TabelaRegistros[IdxOfReg("M211")].Ocorrencia, "1:1");
     EXPECT_EQ(TabelaRegistros[IdxOfReg("0900")].Ocorrencia, "1");

@@ -140,12 +140,12 @@ TEST_F(Moldura, segundo_9900_e_rejeitado) {
     EXPECT_TRUE(confere_totais(tributal()).empty()) << tributal();
 }
 
-// The mandatory-record messages numbered by the type's place in the registry.
+// The mandatory-record messages numbered by the type's place in the registry, 9999 aside.
 std::vector<std::string> obrigatorios_ausentes(std::initializer_list<std::string_view> presentes) {
     std::vector<std::string> linhas;
-    for (int i = 0; i < kUltimoRegistro; ++i) {
+    for (int i = 0; i <= kUltimoRegistro; ++i) {
         const EntradaRegistro &e = TabelaRegistros[i];
-        if (!e.Obrigatorio || std::find(presentes.begin(), presentes.end(), e.Nome) != presentes.end()) continue;
+        if (!e.Obrigatorio || e.Nome == "9999" || std::find(presentes.begin(), presentes.end(), e.Nome) != presentes.end()) continue;
         linhas.push_back("\t  -" + std::to_string(i + 1) + " Registro" + e.Nome +
                          " obrigatório : O arquivo deve conter pelo menos 1 registro deste tipo");
     }

@@ -12,9 +12,12 @@ TEST(vCNPJ, aceita) {
     for (std::string_view valor : {
              "12345678000195"sv, "12.345.678/0001-95"sv, "12345678000195|"sv, "11222333000181"sv,
              "33.000.167/0001-01"sv, "60746948000112"sv, "00000000000000"sv,
-             ""sv, "ABC"sv, "|"sv, "   "sv,            // no digit: an empty CNPJ is accepted
+             ""sv, "|"sv, "   "sv, "./-"sv,            // nothing kept: an empty CNPJ is accepted
              "123456780001959"sv, "12345678000195,"sv,  // what follows the 14th character is ignored
              "00000000"sv,                              // padded: 00000000000000
+             // alphanumeric: each character worth its code minus 48, punctuation dropped
+             "12ABC34501DE35"sv, "12.ABC.345/01DE-35"sv, "12ABC34501DE35|"sv, "A1B2C3D4E5F668"sv,
+             "ZZZZZZZZZZZZ62"sv, "11222333000C58"sv,
          })
         EXPECT_TRUE(v::vCNPJ(valor)) << valor;
 }
@@ -25,6 +28,12 @@ TEST(vCNPJ, rejeita) {
              "1,2345678000195"sv,  // a comma within the first 14 characters
              "1234567800019"sv,    // 13 digits, checked as 12345678000190
              "12345678000195"sv.substr(0, 12), "1"sv,
+             "12ABC34501DE36"sv, "A1B2C3D4E5F669"sv,           // a wrong check digit
+             "12abc34501de35"sv, "12ABC34501dE35"sv,           // lower case is not raised
+             "12ABC34501DE3"sv, "12ABC34501DE355"sv,           // 13 and 15 characters: no padding
+             "12ABC34501D35"sv, "ABC"sv,                       // ... nor cutting
+             "12ABC34501DEA5"sv, "12ABC34501DE3B"sv,           // letters in the check digits
+             "12ABC34501DE,35"sv,                               // a comma
          })
         EXPECT_FALSE(v::vCNPJ(valor)) << valor;
 }
