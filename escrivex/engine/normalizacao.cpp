@@ -90,8 +90,38 @@ std::size_t formata_numerico(std::string_view bruto, int64_t tamanho, std::strin
     return formata(bruto, tamanho, saida, kMantidos.numerico);
 }
 
+namespace {
+
+// Twelve digits or upper-case letters, at least one a letter, then two digits: the
+// form of an alphanumeric CNPJ (its check digits are the validator's business).
+bool forma_de_cnpj_alfanumerico(std::string_view t) {
+    if (t.size() != 14) return false;
+    bool letra = false;
+    for (std::size_t i = 0; i < 14; ++i) {
+        const char c = t[i];
+        const bool digito = c >= '0' && c <= '9';
+        letra = letra || (c >= 'A' && c <= 'Z');
+        if (!digito && (i >= 12 || c < 'A' || c > 'Z')) return false;
+    }
+    return letra;
+}
+
+bool tem_letra(std::string_view t) {
+    for (const char c : t)
+        if (c >= 'A' && c <= 'Z') return true;
+    return false;
+}
+
+}  // namespace
+
+// An alphanumeric CNPJ keeps its letters; any other value loses them, as a number does,
+// so that the values hosts sent before alphanumeric CNPJs existed ("NAO TEM") give the
+// lines they gave then.
 std::size_t formata_cnpj(std::string_view bruto, int64_t tamanho, std::string &saida) {
-    return formata(bruto, tamanho, saida, kMantidos.cnpj);
+    const std::size_t mantidos = formata(bruto, tamanho, saida, kMantidos.cnpj);
+    const std::string_view valor(saida.data(), saida.size() - 1);
+    if (!tem_letra(valor) || (mantidos == 14 && forma_de_cnpj_alfanumerico(valor))) return mantidos;
+    return formata(bruto, tamanho, saida, kMantidos.numerico);
 }
 
 bool formata_data(std::string_view bruto, std::string &saida) {

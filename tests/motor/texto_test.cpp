@@ -51,7 +51,7 @@ TEST(Texto, blocos_do_hospedeiro) {
         bool cnpj;                 // what vCNPJ answers
         int32_t referencias_depois;
     } casos[] = {
-        {INT32_MAX, 3, "abc", 0, true, INT32_MAX},
+        {INT32_MAX, 3, "abc", 0, false, INT32_MAX},  // lower-case letters: no CNPJ
         {INT32_MAX, 14, "12345678000195", 1, true, INT32_MAX},
         {INT32_MAX - 1, 14, "12345678000194", 0, false, INT32_MAX - 1},
         {1, 14, "12345678000195", 3, true, 1},
