@@ -1,4 +1,4 @@
-// The character filters and the normalisers of kinds C, N and D.
+// The character filters and the normalisers of kinds C, N, J and D.
 #include <cstdlib>
 
 #include "apoio/apoio.hpp"
@@ -39,6 +39,25 @@ TEST(FormataNumerico, mantem_digitos_e_virgula) {
     std::string saida;
     for (const Caso &c : casos) {
         EXPECT_EQ(formata_numerico(c.bruto, c.tamanho, saida), c.passados) << c.bruto;
+        EXPECT_EQ(saida, c.normalizado) << c.bruto;
+    }
+}
+
+// A CNPJ field keeps upper-case letters only when they make an alphanumeric CNPJ; in any
+// other value they are dropped, as they were before such CNPJs existed.
+TEST(FormataCnpj, letras_so_no_cnpj_alfanumerico) {
+    const Caso casos[] = {
+        {"12.ABC.345/01DE-35", 14, "12ABC34501DE35|", 14},
+        {"11.222.333/0001-81", 14, "11222333000181|", 14},
+        {"NAO TEM", 14, "|", 0},
+        {"CNPJ 11222333000181", 14, "11222333000181|", 14},
+        {"12abc34501de35", 14, "123450135|", 9},
+        {"12ABC34501DEXY", 14, "1234501|", 7},
+        {"ABC 0", 14, "0|", 1},
+    };
+    std::string saida;
+    for (const Caso &c : casos) {
+        EXPECT_EQ(formata_cnpj(c.bruto, c.tamanho, saida), c.passados) << c.bruto;
         EXPECT_EQ(saida, c.normalizado) << c.bruto;
     }
 }
