@@ -236,14 +236,12 @@ TEST(Estrutura, FilhosSemPaiUmAUm) {
 }
 
 // Files the library wrote give no finding: the golden scenarios and the example month.
-// Two scenarios carry a fault in their drafts: block M's rejections write M215 after
-// M300 on purpose (the library's order observation), and block P's P110 has a COD_DET of
-// three characters where the layout fixes eight.
+// One scenario carries a fault in its draft: block M's rejections write M215 after M300
+// on purpose (the library's order observation).
 TEST(Estrutura, ArquivosEscritosPelaBiblioteca) {
     namespace fs = std::filesystem;
     const std::map<std::string, std::vector<std::pair<std::string, Regra>>> conhecidos = {
         {"M/rejeicoes", {{"M215", Regra::Hierarquia}}},
-        {"P/contribuicao_previdenciaria", {{"P110", Regra::Forma}}},
     };
     std::vector<std::pair<std::string, fs::path>> arquivos = {
         {"gerar_exemplo", fs::path(ESCRIVEX_DIR_CASOS) / "gerar_exemplo/esperado/Tributal.txt"}};
