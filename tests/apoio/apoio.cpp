@@ -41,13 +41,6 @@ std::string crlf(std::initializer_list<std::string_view> linhas) {
     return s;
 }
 
-std::vector<std::string> linhas(std::string_view texto) {
-    std::vector<std::string> saida;
-    for (std::size_t inicio = 0, fim; (fim = texto.find("\r\n", inicio)) != std::string_view::npos; inicio = fim + 2)
-        saida.emplace_back(texto.substr(inicio, fim - inicio));
-    return saida;
-}
-
 std::string le_arquivo(const std::string &caminho) {
     std::ifstream f(caminho, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});

@@ -46,6 +46,14 @@ std::optional<int> campos_do_leiaute(std::string_view codigo) {
     return it->second;
 }
 
+// (here, beside its user, so that the fuzz targets that take this file alone link)
+std::vector<std::string> linhas(std::string_view texto) {
+    std::vector<std::string> saida;
+    for (std::size_t inicio = 0, fim; (fim = texto.find("\r\n", inicio)) != std::string_view::npos; inicio = fim + 2)
+        saida.emplace_back(texto.substr(inicio, fim - inicio));
+    return saida;
+}
+
 int campos_da_linha(std::string_view linha) {
     return static_cast<int>(std::count(linha.begin(), linha.end(), '|')) - 1;
 }

@@ -299,9 +299,29 @@ std::optional<std::vector<int>> digitos(Texto v, std::size_t n) {
 
 int dv(int soma) { return soma % 11 < 2 ? 0 : 11 - soma % 11; }
 
+// With a letter anywhere, the alphanumeric form: punctuation dropped (a comma is not
+// punctuation there), no lower case, exactly 14 characters of which the last 2 digits,
+// each worth its code minus 48.
+std::optional<std::vector<int>> alfanumerico(Texto v) {
+    std::vector<int> d;
+    for (const char c : v) {
+        if (c == ',' || (c >= 'a' && c <= 'z')) return std::nullopt;
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) d.push_back(c - '0');
+    }
+    if (d.size() != 14 || d[12] > 9 || d[13] > 9) return std::nullopt;
+    return d;
+}
+
+bool com_letra(Texto v) {
+    for (const char c : v)
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
+    return false;
+}
+
 bool cnpj(Texto v) {
-    if (numericos(v).empty()) return true;
-    const auto d = digitos(v, 14);
+    const bool letra = com_letra(v);
+    if (!letra && numericos(v).empty()) return true;
+    const auto d = letra ? alfanumerico(v) : digitos(v, 14);
     if (!d) return false;
     const int p1[] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}, p2[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3};
     int s1 = 0, s2 = 0;
