@@ -20,29 +20,44 @@ Chamada &chamada_atual() {
     return ch;
 }
 
-void prepara(Chamada &ch, const Registro &r) {
-    ch.registro = &r;
-    ch.indice = static_cast<int>(r.tipo);
-    const std::size_t n = std::min(r.campos.size(), static_cast<std::size_t>(kMaxCampos)) + 1;
-    std::fill_n(ch.brutos.begin(), n, std::string_view{});
-    std::fill_n(ch.normalizado.begin(), n, false);
-    for (std::size_t k = 0; k < n; ++k) ch.valores[k].clear();
-    ch.linha.clear();
-}
-
-// The host's texts for the span of one call (see Argumento), only as many as given.
+// The host's texts for the span of one call: a reference counted on entry to each and
+// given back on exit (constants untouched), their characters written to `valores`.
 class Argumentos {
 public:
-    Argumentos(const EscrivexTexto *textos, int n) : n_(std::clamp(n, 0, kMaxCampos)) {
-        for (int i = 0; i < n_; ++i) guardas_[i].toma(textos[i]);
+    Argumentos(const EscrivexTexto *textos, int n, std::string_view *valores)
+        : textos_(textos), n_(std::clamp(n, 0, kMaxCampos)) {
+        for (int i = 0; i < n_; ++i) valores[i] = toma_texto(textos[i]);
     }
-    std::string_view operator[](int i) const { return guardas_[i].valor(); }
+    ~Argumentos() {
+        for (int i = 0; i < n_; ++i) devolve_texto(textos_[i]);
+    }
+    Argumentos(const Argumentos &) = delete;
+    Argumentos &operator=(const Argumentos &) = delete;
     int tamanho() const { return n_; }
 
 private:
+    const EscrivexTexto *textos_;
     int n_;
-    Argumento guardas_[kMaxCampos];
 };
+
+// A new call of `r` whose first `dados` raw values are already in place.
+void prepara(Chamada &ch, const Registro &r, int dados) {
+    ch.registro = &r;
+    ch.indice = static_cast<int>(r.tipo);
+    const int n = std::min(static_cast<int>(r.campos.size()), kMaxCampos);
+    for (int k = dados + 1; k <= n; ++k) ch.brutos[static_cast<std::size_t>(k)] = {};
+    for (int k = 0; k <= n; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        ch.normalizado[i] = false;
+        ch.inicio[i] = ch.fim[i] = 0;
+    }
+    ch.campos.limpa();
+    ch.campos.acrescenta("|");
+    ch.campos.acrescenta(r.codigo);
+    ch.campos.acrescenta("|");
+    ch.campos_sao_a_linha = false;
+    ch.linha.clear();
+}
 
 // A normalised numeric field holds digits and commas only: it is above zero when one
 // of its digits is.
@@ -50,9 +65,9 @@ bool acima_de_zero(std::string_view v) {
     return std::any_of(v.begin(), v.end(), [](char c) { return c >= '1' && c <= '9'; });
 }
 
-bool compara(const Condicao &c, const std::string &v) {
+bool compara(const Condicao &c, std::string_view v) {
     if (c.positivo) return acima_de_zero(v);
-    return c.prefixo ? std::string_view(v).starts_with(c.valor) : v == c.valor;
+    return c.prefixo ? v.starts_with(c.valor) : v == c.valor;
 }
 
 bool vale(const Condicao &c, const Chamada &ch) {
@@ -100,6 +115,20 @@ void aplica_efeitos(const Chamada &ch) {
     }
 }
 
+// Every field in the layout's order, the fixed text in its place: the line itself.
+void normaliza_em_ordem(Chamada &ch) {
+    const Registro &r = *ch.registro;
+    em_ordem_do_leiaute(r, [&](int k) {
+        if (r.fixo && k == r.posicao_fixo) {
+            ch.campos.acrescenta(r.fixo);
+            ch.campos.acrescenta("|");
+        }
+        ch.normaliza_campo(k);
+    });
+    ch.campos_sao_a_linha = true;
+}
+
+// The line of fields that a hook normalised in an order of its own.
 void monta_linha_padrao(Chamada &ch) {
     const Registro &r = *ch.registro;
     ch.linha.append("|").append(r.codigo).append("|");
@@ -107,6 +136,18 @@ void monta_linha_padrao(Chamada &ch) {
         if (r.fixo && k == r.posicao_fixo) ch.linha.append(r.fixo).append("|");
         ch.linha.append(ch.campo(k));
     });
+}
+
+// The line of the call, wherever it was built.
+std::string_view monta_linha(Chamada &ch) {
+    const Registro &r = *ch.registro;
+    if (r.monta_linha) {
+        r.monta_linha(ch);
+        return ch.linha;
+    }
+    if (ch.campos_sao_a_linha) return ch.campos.vista();
+    monta_linha_padrao(ch);
+    return ch.linha;
 }
 
 // A rejected call: trace and messages to erro.txt, one more in Erros.
@@ -122,22 +163,17 @@ int32_t aplica(Chamada &ch) {
     const Registro &r = *ch.registro;
     Geracao &g = geracao();
     if (r.valores) r.valores(ch);
-    if (r.normaliza) {
+    if (r.normaliza)
         r.normaliza(ch);
-    } else {
-        em_ordem_do_leiaute(r, [&](int k) { ch.normaliza_campo(k); });
-    }
+    else
+        normaliza_em_ordem(ch);
     if (r.ordem && Quebra_Sequencia(ch.indice + 1)) ch.observacao(std::string(kObservacaoSequencia));
     verifica(ch);
     if (!g.ListaObservacoes.empty()) ++ch.entrada().Observacoes;
     if (!g.ListaErros.empty()) return rejeita(ch);
 
-    if (r.monta_linha)
-        r.monta_linha(ch);
-    else
-        monta_linha_padrao(ch);
     // A line that did not reach the file was not written: the call is rejected.
-    if (!acrescenta_linha(ch.linha)) {
+    if (!acrescenta_linha(monta_linha(ch))) {
         ch.erro(std::string(kMensagemFalhaEscrita) + g.ArquivoSPED);
         return rejeita(ch);
     }
@@ -155,28 +191,24 @@ int32_t aplica(Chamada &ch) {
 }  // namespace
 
 void Chamada::normaliza_campo(int k) {
-    const Campo &c = registro->campos[static_cast<std::size_t>(k - 1)];
-    std::string_view bruto = brutos[k];
-    std::size_t passados = 0;
+    campos_sao_a_linha = false;
+    const auto i = static_cast<std::size_t>(k);
+    const Campo &c = registro->campos[i - 1];
+    std::string_view bruto = brutos[i];
     int64_t tamanho = c.tamanho;
-    switch (c.tipo) {
-        case Tipo::C:
-            passados = formata_alfanumerico(bruto, tamanho, valores[k]);
-            break;
-        case Tipo::N:
-            passados = formata_numerico(bruto, tamanho, valores[k]);
-            break;
-        case Tipo::D:
-            if (!formata_data(bruto, auxiliares[k]))
-                observacao(rotulo_armazenado(*registro, k) +
-                           "\tData em formato não reconhecido, gravada vazia - Esperado: DD/MM/AAAA; Passado: " +
-                           escapa_controles(bruto));
-            brutos[k] = bruto = auxiliares[k];
-            tamanho = 8;
-            passados = formata_numerico(bruto, tamanho, valores[k]);
-            break;
+    if (c.tipo == Tipo::D) {
+        if (!formata_data(bruto, auxiliares[i]))
+            observacao(rotulo_armazenado(*registro, k) +
+                       "\tData em formato não reconhecido, gravada vazia - Esperado: DD/MM/AAAA; Passado: " +
+                       escapa_controles(bruto));
+        brutos[i] = bruto = auxiliares[i];
+        tamanho = 8;
     }
-    normalizado[k] = true;
+    inicio[i] = campos.tamanho();
+    const std::size_t passados = c.tipo == Tipo::C ? acrescenta_alfanumerico(bruto, tamanho, campos)
+                                                   : acrescenta_numerico(bruto, tamanho, campos);
+    fim[i] = campos.tamanho();
+    normalizado[i] = true;
     if (static_cast<int64_t>(passados) > tamanho)
         observacao(rotulo_armazenado(*registro, k) +
                    "\tQuantidade de caracteres maior que o permitido - Permitido: " + std::to_string(tamanho) +
@@ -184,7 +216,7 @@ void Chamada::normaliza_campo(int k) {
 }
 
 bool Chamada::opcional_vazio(int k) const {
-    return k > 0 && valores[k] == "|" && campo_opcional(registro->tipo, campo_de_leiaute(*registro, k));
+    return k > 0 && campo(k) == "|" && campo_opcional(registro->tipo, campo_de_leiaute(*registro, k));
 }
 
 void Chamada::define_bruto(int k, std::string texto) {
@@ -245,15 +277,14 @@ int campo_de_leiaute(const Registro &r, int k) {
 
 int32_t executa(const Registro &registro, const EscrivexTexto *argumentos, int n) {
     return protegido<int32_t>(-1, [&]() -> int32_t {
-        const Argumentos textos(argumentos, n);
+        Chamada &ch = chamada_atual();
+        const Argumentos textos(argumentos, n, &ch.brutos[1]);
         inicia_diagnostico();
         if (!VerificaInicio()) {
             conclui_diagnostico(-1);
             return -1;
         }
-        Chamada &ch = chamada_atual();
-        prepara(ch, registro);
-        for (int i = 0; i < textos.tamanho(); ++i) ch.brutos[static_cast<std::size_t>(i + 1)] = textos[i];
+        prepara(ch, registro, textos.tamanho());
         try {
             const int32_t retorno = registro.executa ? registro.executa(ch) : aplica(ch);
             conclui_diagnostico(retorno);

@@ -23,6 +23,9 @@ struct Geracao {
     std::string ArquivoMunicipio;
     std::string ArquivoNCM;
     std::string ArquivoPais;
+    // Successful starts so far: what the reference tables kept in memory are checked
+    // against, so that every generation sees its tables as they are on disk.
+    uint64_t inicios = 0;
 };
 
 Geracao &geracao();

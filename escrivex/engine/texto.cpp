@@ -24,17 +24,6 @@ int32_t le(const int32_t &campo) {
 
 }  // namespace
 
-void Argumento::toma(EscrivexTexto texto) noexcept {
-    texto_ = texto;
-    if (!texto_) return;
-    Cabecalho *c = cabecalho_de(texto_);
-    const int32_t tamanho = le(c->tamanho);
-    valor_ = std::string_view(texto_, tamanho > 0 ? static_cast<std::size_t>(tamanho) : 0);
-    if (le(c->referencias) >= 0) ++c->referencias;
-}
-
-
-
 EscrivexTexto novo_texto(const char *bytes, int32_t tamanho) {
     if (!bytes || tamanho <= 0) return nullptr;
     const std::size_t n = static_cast<std::size_t>(tamanho);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <string_view>
 
@@ -12,6 +13,33 @@ namespace escrivex {
 EscrivexTexto novo_texto(const char *bytes, int32_t tamanho);
 void libera_texto(EscrivexTexto texto);
 
+namespace detalhe {
+// The two counts that stand before the characters.
+inline int32_t contagem(EscrivexTexto texto, int posicao) noexcept {
+    int32_t v;
+    std::memcpy(&v, texto - (2 - posicao) * sizeof(int32_t), sizeof v);
+    return v;
+}
+}  // namespace detalhe
+
+// Counts one reference to a text for the span of a call, constants (a negative count)
+// untouched; answers its characters, zero bytes included, a null text being the empty one.
+inline std::string_view toma_texto(EscrivexTexto texto) noexcept {
+    if (!texto) return {};
+    const int32_t referencias = detalhe::contagem(texto, 0);
+    const int32_t tamanho = detalhe::contagem(texto, 1);
+    if (referencias >= 0) {
+        const int32_t mais = referencias + 1;
+        std::memcpy(const_cast<char *>(texto) - 2 * sizeof(int32_t), &mais, sizeof mais);
+    }
+    return {texto, tamanho > 0 ? static_cast<std::size_t>(tamanho) : 0};
+}
+
+// Gives the reference back, releasing the text when that was the last one.
+inline void devolve_texto(EscrivexTexto texto) noexcept {
+    if (texto && detalhe::contagem(texto, 0) >= 0) libera_texto(texto);
+}
+
 // One text argument for the span of a call: counts a reference on entry and gives it
 // back on exit, releasing the text when that was the last one. Constants (a negative
 // count) are never touched.
@@ -19,10 +47,11 @@ class Argumento {
 public:
     Argumento() noexcept = default;
     explicit Argumento(EscrivexTexto texto) noexcept { toma(texto); }
-    ~Argumento() {
-        if (texto_) libera_texto(texto_);
+    ~Argumento() { devolve_texto(texto_); }
+    void toma(EscrivexTexto texto) noexcept {
+        texto_ = texto;
+        valor_ = toma_texto(texto);
     }
-    void toma(EscrivexTexto texto) noexcept;
     Argumento(const Argumento &) = delete;
     Argumento &operator=(const Argumento &) = delete;
 

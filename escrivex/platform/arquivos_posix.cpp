@@ -51,15 +51,15 @@ bool remove_arquivo(std::string_view caminho) {
 
 namespace {
 
-// An output file kept open between calls, so that a line costs one write. It is the
-// same file the next open would give: when the path names another file meanwhile, or
-// none (removed, renamed away, replaced), it is opened again, and it fails as an open
-// would when its folder is gone.
+// An output file kept open between calls, so that a line costs one write. Whether it is
+// still the file at its path is checked on a clock (see Prazo), by its descriptor: a
+// link count of 0 means it was removed or replaced, or its folder removed, and it is then
+// opened again by its path, which fails as an open would when the folder is gone. A file
+// renamed away keeps its links and keeps receiving the lines.
 struct Aberto {
     std::string caminho;
     int fd = -1;
-    dev_t dispositivo = 0;
-    ino_t inode = 0;
+    Prazo verificacao;
 
     void fecha() {
         if (fd >= 0) ::close(fd);
@@ -81,28 +81,24 @@ Aberto &aberto_para(std::string_view caminho) {
     return *livre;
 }
 
-// A descriptor of the file that the path names now, with its size; -1 when there is
-// none and none can be created.
-int descritor(Aberto &a, std::string_view caminho, off_t &tamanho) {
+// Still linked to a path (the check that runs on the clock).
+bool ainda_ligado(int fd) {
     struct stat info {};
-    if (a.fd >= 0 && ::stat(a.caminho.c_str(), &info) == 0 && info.st_dev == a.dispositivo &&
-        info.st_ino == a.inode) {
-        tamanho = info.st_size;
-        return a.fd;
-    }
+    return ::fstat(fd, &info) == 0 && info.st_nlink > 0;
+}
+
+// A descriptor of the file at the path; -1 when there is none and none can be created.
+int descritor(Aberto &a, std::string_view caminho) {
+    if (a.fd >= 0 && (!a.verificacao.devido() || ainda_ligado(a.fd))) return a.fd;
     a.fecha();
     const auto c = caminho_do_sistema(caminho);
     if (!c) return -1;
     const int fd = ::open(c->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0 || ::fstat(fd, &info) != 0) {
-        if (fd >= 0) ::close(fd);
-        return -1;
-    }
+    if (fd < 0) return -1;
     a.fd = fd;
     a.caminho = *c;
-    a.dispositivo = info.st_dev;
-    a.inode = info.st_ino;
-    tamanho = info.st_size;
+    a.verificacao = Prazo{};
+    (void)a.verificacao.devido();  // the file just opened is the file at its path
     return fd;
 }
 
@@ -110,8 +106,7 @@ int descritor(Aberto &a, std::string_view caminho, off_t &tamanho) {
 
 bool acrescenta(std::string_view caminho, std::string_view bytes, std::string_view fim) {
     Aberto &a = aberto_para(caminho);
-    off_t antes = 0;
-    const int fd = descritor(a, caminho, antes);
+    const int fd = descritor(a, caminho);
     if (fd < 0) return false;
     iovec partes[2] = {{const_cast<char *>(bytes.data()), bytes.size()},
                        {const_cast<char *>(fim.data()), fim.size()}};
@@ -121,8 +116,10 @@ bool acrescenta(std::string_view caminho, std::string_view bytes, std::string_vi
         n = ::writev(fd, partes, 2);
     } while (n < 0 && errno == EINTR);
     if (n >= 0 && static_cast<std::size_t>(n) == total) return true;
-    // A line cut short would corrupt the file: take the partial bytes back.
-    if (n > 0) (void)::ftruncate(fd, antes);
+    // A line cut short would corrupt the file: take the partial bytes back. Appending,
+    // they are the last `n` bytes of the file.
+    struct stat info {};
+    if (n > 0 && ::fstat(fd, &info) == 0 && info.st_size >= n) (void)::ftruncate(fd, info.st_size - n);
     a.fecha();
     return false;
 }

@@ -2,6 +2,7 @@
 // system, the number settings of the environment and the reading of dates.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,37 @@ namespace escrivex::plataforma {
 // Shows `texto` through the installed message box and waits for it to return.
 void mostra_mensagem(std::string_view texto);
 void define_caixa_mensagem(EscrivexCaixaMensagem funcao);
+
+// ---- Freshness on a clock ------------------------------------------------------------
+
+// Monotonic time in nanoseconds from a coarse clock, read without a system call.
+long long relogio_ns();
+
+// How often a file that the library keeps (a reference table, an open output file) is
+// checked against the disk: 100 ms, less the clock's own step, so that a change is seen
+// by the first call made 100 ms after it.
+long long intervalo_de_verificacao_ns();
+
+// A check that runs at most once per interval: `devido()` answers true at its first
+// question, after `antecipa()`, and once the interval has passed since it last answered
+// true; each true starts a new interval.
+class Prazo {
+public:
+    bool devido() {
+        const long long agora = relogio_ns();
+        if (agora < proximo_) return false;
+        proximo_ = agora + intervalo_de_verificacao_ns();
+        return true;
+    }
+    void antecipa() { proximo_ = std::numeric_limits<long long>::min(); }
+
+private:
+    long long proximo_ = std::numeric_limits<long long>::min();
+};
+
+// For the tests alone: the clock stands still at `ns` (a value of the clock's scale)
+// until it is set again; nothing lets it run on its own again.
+void para_relogio(std::optional<long long> ns);
 
 // The separator that joins a directory and a file name.
 inline constexpr char separador = '/';
@@ -27,9 +59,11 @@ bool arquivo_existe(std::string_view caminho);
 bool remove_arquivo(std::string_view caminho);
 
 // Appends `bytes` (then `fim`) to the file at `caminho`, creating it when missing, with
-// one write. Every byte is in the file when the call returns, as if the file had been
-// opened and closed for it (it stays open between calls). False when not every byte
-// reached the file, in which case the file is left as it was.
+// one write. Every byte is in the file when the call returns (it stays open between
+// calls). Whether the open file is still the one at `caminho` (not removed, replaced or
+// left in a removed folder) is checked at most once per interval (see Prazo), and it is
+// then opened again by its path; a file renamed away keeps receiving the bytes. False
+// when not every byte reached the file, in which case the file is left as it was.
 bool acrescenta(std::string_view caminho, std::string_view bytes);
 bool acrescenta(std::string_view caminho, std::string_view bytes, std::string_view fim);
 

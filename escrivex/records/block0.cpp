@@ -182,7 +182,7 @@ constexpr Campo k0140[] = {
 // always made it. An exempt establishment writes ISENTO.
 void inscricao_estadual_0140(Chamada &ch) {
     if (!vInscEst(ch.campo(5), ch.campo(4)) && ch.campo(5) != "ISENTO|")
-        ch.erro("-4   Inscrição Estadual do estabelecimento Inválida : " + ch.campo(5));
+        ch.erro(std::string("-4   Inscrição Estadual do estabelecimento Inválida : ").append(ch.campo(5)));
 }
 constexpr Verificacao k0140Verificacoes[] = {
     falso_com_numeros(vCNPJ, 3, "-2   CNPJ Inválido : "),
@@ -245,19 +245,20 @@ void normaliza_0150(Chamada &ch) {
         if (k == kCPF && !com_cpf) continue;
         ch.normaliza_campo(k);
         if (k == kCPF && com_cnpj)
-            ch.observacao(rotulo_armazenado(*ch.registro, kCPF) +
-                          "\tCPF descartado: o participante tem CNPJ - Passado: " + ch.campo(kCPF));
+            ch.observacao(rotulo_armazenado(*ch.registro, kCPF)
+                              .append("\tCPF descartado: o participante tem CNPJ - Passado: ")
+                              .append(ch.campo(kCPF)));
     }
 }
 
 // Only a field that was normalised is "not empty": it holds at least its "|".
 void cnpj_0150(Chamada &ch) {
-    const std::string &cnpj = ch.campo(kCNPJ);
-    if (!cnpj.empty() && (!vCNPJ(cnpj) || !tem_numerico(cnpj))) ch.erro("-1   CNPJ Inválido : " + cnpj);
+    const std::string_view cnpj = ch.campo(kCNPJ);
+    if (!cnpj.empty() && (!vCNPJ(cnpj) || !tem_numerico(cnpj))) ch.erro(std::string("-1   CNPJ Inválido : ").append(cnpj));
 }
 void cpf_0150(Chamada &ch) {
-    const std::string &cpf = ch.campo(kCPF);
-    if (ch.campo(kCNPJ).empty() && (!vCPF(cpf) || !tem_numerico(cpf))) ch.erro("-2   CPF Inválido : " + cpf);
+    const std::string_view cpf = ch.campo(kCPF);
+    if (ch.campo(kCNPJ).empty() && (!vCPF(cpf) || !tem_numerico(cpf))) ch.erro(std::string("-2   CPF Inválido : ").append(cpf));
 }
 
 // A Brazilian participant must be identified and placed; a foreign one only names its
@@ -275,9 +276,9 @@ void linha_0150(Chamada &ch) {
     ch.linha = "|0150|";
     for (int k = 1; k <= ch.n_campos(); ++k) {
         if (k == kCNPJ)
-            ch.linha += com_cnpj ? ch.campo(kCNPJ) : "|";
+            ch.linha += com_cnpj ? ch.campo(kCNPJ) : std::string_view("|");
         else if (k == kCPF)
-            ch.linha += com_cnpj ? "|" : ch.campo(kCPF);
+            ch.linha += com_cnpj ? std::string_view("|") : ch.campo(kCPF);
         else
             ch.linha += ch.campo(k);
     }

@@ -31,7 +31,7 @@ bool escreve_total(Chamada &ch, std::string_view codigo, int64_t quantidade) {
     ch.define_bruto(2, std::to_string(quantidade));
     ch.normaliza_campo(1);
     ch.normaliza_campo(2);
-    ch.linha = "|9900|" + ch.campo(1) + ch.campo(2);
+    ch.linha.assign("|9900|").append(ch.campo(1)).append(ch.campo(2));
     const bool escrita = acrescenta_linha(ch.linha);
     esvazia_listas();
     return escrita;

@@ -150,31 +150,44 @@ TEST_F(Esqueleto, linha_que_nao_chega_ao_arquivo_e_rejeitada) {
                             "\tData  \t -> |", "", "\tErro(s) do Registro:", "\t  " + falha}));
 }
 
-TEST_F(Esqueleto, pasta_de_saida_removida_e_percebida) {
-    // A line already written keeps the bookkeeping file open: its removal must show.
+// The open bookkeeping file is checked against its path on the clock, not at every call.
+class SaidaNoRelogio : public ComGeracao {
+protected:
+    RelogioParado relogio;
+};
+
+TEST_F(SaidaNoRelogio, pasta_de_saida_removida_e_percebida_na_verificacao_seguinte) {
     ASSERT_EQ(chama(kTeste, {"abc", "1", ""}), 0);
     fs::remove_all(saida.caminho());
+    relogio.passa_o_intervalo();
     EXPECT_EQ(chama(kTeste, {"abc", "1", ""}), -1);
     ASSERT_EQ(Caixas::textos().size(), 2u);
     EXPECT_EQ(Caixas::textos()[0], "Erro ao tentar escrever no arquivo " + (saida / "Tributal.txt"));
     EXPECT_EQ(Caixas::textos()[1], "Erro ao tentar escrever no arquivo " + (saida / "erro.txt"));
+    EXPECT_EQ(registro_de("0400").Quantidade, 1);
+    EXPECT_EQ(registro_de("0400").Erros, 1);
     fs::create_directory(saida.caminho());
 }
 
-TEST_F(Esqueleto, arquivo_removido_entre_chamadas_recomeca) {
+TEST_F(SaidaNoRelogio, arquivo_removido_e_percebido_so_na_verificacao) {
     ASSERT_EQ(chama(kTeste, {"abc", "1", ""}), 0);
     fs::remove(saida / "Tributal.txt");
+    // Within the interval the line goes to the file still open.
     EXPECT_EQ(chama(kTeste, {"abc", "2", ""}), 0);
-    EXPECT_EQ(tributal(), crlf({"|0400|abc|2||"}));
+    EXPECT_FALSE(existe(saida / "Tributal.txt"));
+    relogio.passa_o_intervalo();
+    EXPECT_EQ(chama(kTeste, {"abc", "3", ""}), 0);
+    EXPECT_EQ(tributal(), crlf({"|0400|abc|3||"}));
     EXPECT_TRUE(Caixas::textos().empty());
 }
 
-TEST_F(Esqueleto, arquivo_renomeado_entre_chamadas_recomeca) {
+TEST_F(SaidaNoRelogio, arquivo_renomeado_continua_recebendo_as_linhas) {
     ASSERT_EQ(chama(kTeste, {"abc", "1", ""}), 0);
     fs::rename(saida / "Tributal.txt", saida / "anterior.txt");
+    relogio.passa_o_intervalo();
     EXPECT_EQ(chama(kTeste, {"abc", "2", ""}), 0);
-    EXPECT_EQ(tributal(), crlf({"|0400|abc|2||"}));
-    EXPECT_EQ(le_arquivo(saida / "anterior.txt"), crlf({"|0400|abc|1||"}));
+    EXPECT_FALSE(existe(saida / "Tributal.txt"));
+    EXPECT_EQ(le_arquivo(saida / "anterior.txt"), crlf({"|0400|abc|1||", "|0400|abc|2||"}));
 }
 
 TEST_F(Esqueleto, contagem_de_referencias_dos_argumentos) {
