@@ -87,7 +87,7 @@ std::optional<std::string> programa_no_path(const std::string &nome) {
     return std::nullopt;
 }
 
-Execucao executa_programa(const std::vector<std::string> &argumentos, bool guarda_saida) {
+Execucao executa_programa(const std::vector<std::string> &argumentos, bool guarda_saida, bool quieto) {
     std::vector<std::string> copia = argumentos;
     std::vector<char *> argv;
     for (std::string &a : copia) argv.push_back(a.data());
@@ -101,6 +101,7 @@ Execucao executa_programa(const std::vector<std::string> &argumentos, bool guard
         posix_spawn_file_actions_adddup2(&acoes, tubo[1], STDOUT_FILENO);
     else
         posix_spawn_file_actions_addopen(&acoes, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    if (quieto) posix_spawn_file_actions_addopen(&acoes, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     const auto inicio = std::chrono::steady_clock::now();
     pid_t filho = 0;
     const int erro = posix_spawn(&filho, argv[0], &acoes, nullptr, argv.data(), environ);

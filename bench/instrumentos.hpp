@@ -34,13 +34,14 @@ private:
 std::optional<std::string> programa_no_path(const std::string &nome);
 
 // Runs `argumentos` and waits for it; its exit status and peak resident memory (KiB).
+// Its standard output is kept or dropped; its standard error is dropped when `quieto`.
 struct Execucao {
     int estado = -1;  // exit code; -1 when it did not end normally
     double segundos = 0;
     int64_t pico_kib = 0;
     std::string saida;  // standard output
 };
-Execucao executa_programa(const std::vector<std::string> &argumentos, bool guarda_saida = true);
+Execucao executa_programa(const std::vector<std::string> &argumentos, bool guarda_saida = true, bool quieto = false);
 
 // The instruction totals of the dumps of a callgrind run whose output file was `base`
 // (base.1, base.2, ... in order); empty when none could be read.

@@ -428,7 +428,8 @@ void conta_instrucoes(const Opcoes &o, const Bancada &bancada, const fs::path &t
     const Execucao e = executa_programa({*valgrind, "--tool=callgrind", "--collect-atstart=no",
                                          "--callgrind-out-file=" + base, bancada.programa(), "--sob-callgrind",
                                          std::to_string(o.instrucoes), "--tabelas", tabelas.string(), "--pasta",
-                                         bancada.pasta().string()});
+                                         bancada.pasta().string()},
+                                        true, true);
     const std::vector<int64_t> totais = totais_do_callgrind(base);
     int64_t linhas = 0;
     if (const std::size_t p = e.saida.find("linhas="); p != std::string::npos) linhas = std::stoll(e.saida.substr(p + 7));

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "codificacao.hpp"
 
@@ -27,17 +28,26 @@ std::optional<std::string> seria_substituido(const std::string &entrada, const s
 
 }  // namespace
 
-std::optional<Entrada> prepara_entrada(const Opcoes &opcoes, const std::string &saida, std::ostream &erros) {
+ResumoRegistro &ResumosPorTipo::operator()(std::string_view codigo) {
+    const int i = IdxOfReg(codigo);
+    if (i <= 0) return r_.registros[std::string(codigo)];
+    ResumoRegistro *&resumo = por_indice_[static_cast<std::size_t>(i)];
+    if (!resumo) resumo = &r_.registros[std::string(codigo)];
+    return *resumo;
+}
+
+std::unique_ptr<LeitorDeEntrada> prepara_entrada(const Opcoes &opcoes, const std::string &saida,
+                                                 std::ostream &erros) {
     std::string motivo;
-    auto entrada = le_entrada(opcoes.entrada, opcoes.codificacao, motivo);
+    auto entrada = LeitorDeEntrada::abre(opcoes.entrada, opcoes.codificacao, motivo);
     if (!entrada) {
         erros << "escrivex: " << motivo << "\n";
-        return std::nullopt;
+        return nullptr;
     }
     if (const auto alvo = seria_substituido(opcoes.entrada, saida)) {
         erros << "escrivex: a entrada " << opcoes.entrada << " é um dos arquivos que a geração apaga ao começar ("
               << *alvo << "); escolha outro diretório de saída\n";
-        return std::nullopt;
+        return nullptr;
     }
     return entrada;
 }
@@ -82,13 +92,41 @@ void recolhe_falhas(Relatorio &r, Sessao &sessao) {
 }
 
 void conta_gravadas(Relatorio &r, const std::string &saida) {
+    // Each line counted under the block its second byte names, the file read a block at
+    // a time; a last line without its end counts too.
     std::ifstream f(fs::path(saida) / "Tributal.txt", std::ios::binary);
-    std::string linha;
-    while (std::getline(f, linha)) {
+    std::vector<char> bloco(1 << 20);
+    std::size_t coluna = 0;  // of the next byte within its line
+    int ordem = -1;
+    const auto conta = [&] {
         ++r.linhas_gravadas;
-        const int b = linha.size() > 1 ? ordem_do_bloco(linha[1]) : -1;
-        if (b >= 0) ++r.blocos[static_cast<std::size_t>(b)].gravadas;
+        if (ordem >= 0) ++r.blocos[static_cast<std::size_t>(ordem)].gravadas;
+        coluna = 0;
+        ordem = -1;
+    };
+    while (f.read(bloco.data(), static_cast<std::streamsize>(bloco.size())) || f.gcount() > 0) {
+        const std::string_view v(bloco.data(), static_cast<std::size_t>(f.gcount()));
+        for (std::size_t i = 0; i < v.size();) {
+            if (coluna < 2) {
+                if (v[i] == '\n') {
+                    conta();
+                } else {
+                    if (coluna == 1) ordem = ordem_do_bloco(v[i]);
+                    ++coluna;
+                }
+                ++i;
+                continue;
+            }
+            const std::size_t fim = v.find('\n', i);
+            if (fim == std::string_view::npos) {
+                coluna += v.size() - i;
+                break;
+            }
+            conta();
+            i = fim + 1;
+        }
     }
+    if (coluna > 0) conta();
     std::error_code ec;
     for (const char *nome : kArquivosDeSaida)
         if (fs::is_regular_file(fs::path(saida) / nome, ec)) r.arquivos_gravados.emplace_back(nome);

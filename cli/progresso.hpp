@@ -9,15 +9,17 @@ namespace escrivex::cli {
 
 class Progresso {
 public:
+    // `total`: bytes of the input.
     explicit Progresso(std::size_t total);
     ~Progresso();
     Progresso(const Progresso &) = delete;
     Progresso &operator=(const Progresso &) = delete;
 
-    void avanca(std::size_t feitas);
+    // `lidos` bytes of the input passed on, in `linhas` lines.
+    void avanca(std::size_t lidos, std::size_t linhas);
 
 private:
-    void desenha(std::size_t feitas);
+    void desenha(std::size_t lidos, std::size_t linhas);
 
     std::size_t total_;
     bool ativo_;

@@ -56,8 +56,8 @@ struct NaoGravadas {
     std::array<long long, 10> por_bloco{};
     long long total = 0;
 
-    void conta(const std::string &codigo, int ordem, long long n = 1) {
-        if (!codigo.empty()) por_tipo[codigo] += n;
+    void conta(std::string_view codigo, int ordem, long long n = 1) {
+        if (!codigo.empty()) por_tipo[std::string(codigo)] += n;
         if (ordem >= 0) por_bloco[indice(ordem)] += n;
         total += n;
     }
@@ -65,22 +65,25 @@ struct NaoGravadas {
 
 class Validador {
 public:
-    Validador(Sessao &sessao, Relatorio &relatorio) : s_(sessao), r_(relatorio) {}
+    Validador(Sessao &sessao, Relatorio &relatorio) : s_(sessao), r_(relatorio), resumos_(relatorio) {}
 
-    void processa(const Linha &l);
+    void processa(const LinhaLida &l);
     void encerra();
 
 private:
-    void reproduz(const Linha &l, int ordem);
-    void reproduz_fechamento(const Linha &l, int ordem);
-    void trata_9900(const Linha &l);
+    void reproduz(const LinhaLida &l, int indice, int ordem);
+    void reproduz_fechamento(const LinhaLida &l, int ordem);
+    void trata_9900(const LinhaLida &l);
     void chama_9900(int linha);
     void confere_9900();
-    Resultado chama(const Linha &l, const Registro &r, std::span<const std::string> argumentos, bool com_linhas);
-    void nao_passada(const Linha &l, int ordem, TipoAchado tipo, std::string motivo);
+    Resultado chama(const LinhaLida &l, const Registro &r, std::span<const std::string_view> argumentos,
+                    bool com_linhas);
+    void nao_passada(const LinhaLida &l, int ordem, TipoAchado tipo, std::string motivo);
 
     Sessao &s_;
     Relatorio &r_;
+    ResumosPorTipo resumos_;
+    std::vector<std::string_view> argumentos_;  // of the line being replayed
     NaoGravadas nao_gravadas_;
     int bloco_atual_ = -1;  // the block of the last line with a code, for lines without one
     bool chamou_9900_ = false;
@@ -88,50 +91,49 @@ private:
     std::vector<Linha9900> linhas_9900_;
 };
 
-void Validador::processa(const Linha &l) {
-    const int ordem = no_leiaute(l.codigo) ? ordem_do_bloco(l.codigo.front()) : bloco_atual_;
-    if (no_leiaute(l.codigo)) bloco_atual_ = ordem;
+void Validador::processa(const LinhaLida &l) {
+    const int indice_do_tipo = l.codigo.empty() ? 0 : IdxOfReg(l.codigo);
+    const bool do_leiaute = indice_do_tipo != 0;
+    const int ordem = do_leiaute ? ordem_do_bloco(l.codigo.front()) : bloco_atual_;
+    if (do_leiaute) bloco_atual_ = ordem;
     if (ordem >= 0) ++r_.blocos[indice(ordem)].entrada;
-    if (!l.codigo.empty()) ++r_.registros[l.codigo].entrada;
+    if (!l.codigo.empty()) ++resumos_(l.codigo).entrada;
     if (!l.problema.empty()) return nao_passada(l, ordem, TipoAchado::Formato, l.problema);
-    if (!no_leiaute(l.codigo))
-        return nao_passada(l, ordem, TipoAchado::SemFuncao, kForaDoLeiaute);
+    if (!do_leiaute) return nao_passada(l, ordem, TipoAchado::SemFuncao, kForaDoLeiaute);
     if (l.codigo == "9900") return trata_9900(l);
-    if (entradas_de(l.codigo).empty())
-        return nao_passada(l, ordem, TipoAchado::SemFuncao, kSemFuncao);
+    if (entradas_de(indice_do_tipo).empty()) return nao_passada(l, ordem, TipoAchado::SemFuncao, kSemFuncao);
     if (fechamento(l.codigo)) return reproduz_fechamento(l, ordem);
-    reproduz(l, ordem);
+    reproduz(l, indice_do_tipo, ordem);
 }
 
-void Validador::nao_passada(const Linha &l, int ordem, TipoAchado tipo, std::string motivo) {
+void Validador::nao_passada(const LinhaLida &l, int ordem, TipoAchado tipo, std::string motivo) {
     if (ordem >= 0) ++r_.blocos[indice(ordem)].nao_passadas;
     nao_gravadas_.conta(l.codigo, ordem);
-    r_.acrescenta(l.numero, l.codigo, tipo, {std::move(motivo)});
+    r_.acrescenta(l.numero, std::string(l.codigo), tipo, {std::move(motivo)});
 }
 
-void Validador::reproduz(const Linha &l, int ordem) {
-    const Registro *r = entrada_para(l.codigo, l.campos.size());
+void Validador::reproduz(const LinhaLida &l, int indice_do_tipo, int ordem) {
+    const Registro *r = entrada_para(indice_do_tipo, l.campos.size());
     if (!r)
         return nao_passada(l, ordem, TipoAchado::Formato,
                            "a linha tem " + std::to_string(l.campos.size()) + " campos depois do código; o registro " +
-                               l.codigo + " tem " + campos_aceitos(l.codigo));
+                               std::string(l.codigo) + " tem " + campos_aceitos(l.codigo));
     std::string problema;
-    const auto argumentos = argumentos_de(*r, l.campos, problema);
-    if (!argumentos) return nao_passada(l, ordem, TipoAchado::Formato, problema);
-    if (!chama(l, *r, *argumentos, false).gravada) nao_gravadas_.conta(l.codigo, ordem);
+    if (!argumentos_de(*r, l.campos, argumentos_, problema)) return nao_passada(l, ordem, TipoAchado::Formato, problema);
+    if (!chama(l, *r, argumentos_, false).gravada) nao_gravadas_.conta(l.codigo, ordem);
 }
 
 // A closing record of the file: the library writes its own at the same place, and the
 // two figures are set side by side.
-void Validador::reproduz_fechamento(const Linha &l, int ordem) {
+void Validador::reproduz_fechamento(const LinhaLida &l, int ordem) {
     const Registro &r = entrada_unica(l.codigo);
-    const Resultado res = chama(l, r, {}, true);
+    const Resultado res = chama(l, r, std::span<const std::string_view>{}, true);
     if (!res.gravada) return nao_gravadas_.conta(l.codigo, ordem);
     Conferencia c;
     c.linha = l.numero;
     c.registro = l.codigo;
     std::string texto;
-    for (std::size_t i = 0; i < l.campos.size(); ++i) texto += (i ? "|" : "") + l.campos[i];
+    for (std::size_t i = 0; i < l.campos.size(); ++i) texto.append(i ? "|" : "").append(l.campos[i]);
     c.arquivo = l.campos.size() == 1 ? numero_de(texto) : std::nullopt;
     if (!c.arquivo) c.arquivo_texto = escapa_controles(windows1252_para_utf8(texto));
     // The library's line: "|C990|12|".
@@ -145,18 +147,18 @@ void Validador::reproduz_fechamento(const Linha &l, int ordem) {
 
 // The library's 9900 writes every total at once: it runs at the first 9900 line of the
 // file, and each line of the file is set against its figures at the end.
-void Validador::trata_9900(const Linha &l) {
+void Validador::trata_9900(const LinhaLida &l) {
     if (!chamou_9900_) chama_9900(l.numero);
     nao_gravadas_.conta("9900", ordem_do_bloco('9'));
-    linhas_9900_.push_back({l.numero, l.campos});
+    linhas_9900_.push_back({l.numero, std::vector<std::string>(l.campos.begin(), l.campos.end())});
 }
 
 void Validador::chama_9900(int linha) {
     chamou_9900_ = true;
     const Registro &r = entrada_unica("9900");
-    ResumoRegistro &g = r_.registros["9900"];
+    ResumoRegistro &g = resumos_("9900");
     ++g.passadas;
-    const Resultado res = s_.chama(r, {}, true);
+    const Resultado res = s_.chama(r, std::span<const std::string_view>{}, true);
     registra(r_, s_, linha, r, res);
     for (const std::string &escrita : res.linhas) {
         const Linha e = analisa_linha(escrita, 0, Codificacao::Windows1252);
@@ -205,9 +207,9 @@ void Validador::confere_9900() {
     for (auto &[tipo, c] : ausentes) r_.conferencias.push_back(std::move(c));
 }
 
-Resultado Validador::chama(const Linha &l, const Registro &r, std::span<const std::string> argumentos,
+Resultado Validador::chama(const LinhaLida &l, const Registro &r, std::span<const std::string_view> argumentos,
                            bool com_linhas) {
-    ResumoRegistro &g = r_.registros[l.codigo];
+    ResumoRegistro &g = resumos_(l.codigo);
     ++g.passadas;
     Resultado res = s_.chama(r, argumentos, com_linhas);
     ++(res.gravada ? g.gravadas : g.rejeitadas);

@@ -3,9 +3,13 @@
 #include "esqueleto.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <utility>
 
 #include "geracao.hpp"
 #include "normalizacao.hpp"
+#include "platform/plataforma.hpp"
 #include "saida.hpp"
 #include "texto.hpp"
 
@@ -26,9 +30,23 @@ class Argumentos {
 public:
     Argumentos(const EscrivexTexto *textos, int n, std::string_view *valores)
         : textos_(textos), n_(std::clamp(n, 0, kMaxCampos)) {
-        for (int i = 0; i < n_; ++i) valores[i] = toma_texto(textos[i]);
+        bool contados = false;
+        for (int i = 0; i < n_; ++i) {
+            const EscrivexTexto t = textos[i];
+            // A constant with a length of 0 or more, the usual text, in one read of its
+            // two counts (reference count first, then length, little-endian).
+            uint64_t contagens = 0;
+            if constexpr (std::endian::native == std::endian::little)
+                if (t) std::memcpy(&contagens, t - sizeof contagens, sizeof contagens);
+            if ((contagens & 0x80000000U) != 0 && static_cast<int64_t>(contagens) >= 0)
+                valores[i] = std::string_view(t, static_cast<std::size_t>(contagens >> 32));
+            else
+                valores[i] = toma_texto(t, contados);
+        }
+        contados_ = contados;
     }
     ~Argumentos() {
+        if (!contados_) return;  // constants and null texts only, as most hosts pass
         for (int i = 0; i < n_; ++i) devolve_texto(textos_[i]);
     }
     Argumentos(const Argumentos &) = delete;
@@ -38,6 +56,7 @@ public:
 private:
     const EscrivexTexto *textos_;
     int n_;
+    bool contados_ = false;
 };
 
 // A new call of `r` whose first `dados` raw values are already in place.
@@ -46,15 +65,19 @@ void prepara(Chamada &ch, const Registro &r, int dados) {
     ch.indice = static_cast<int>(r.tipo);
     const int n = std::min(static_cast<int>(r.campos.size()), kMaxCampos);
     for (int k = dados + 1; k <= n; ++k) ch.brutos[static_cast<std::size_t>(k)] = {};
-    for (int k = 0; k <= n; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        ch.normalizado[i] = false;
-        ch.inicio[i] = ch.fim[i] = 0;
+    // The usual call normalises every field, each setting its offsets; a call whose hooks
+    // normalise fields of their own choice starts with none normalised.
+    if (r.normaliza || r.executa || !r.leiaute.empty()) {
+        std::fill_n(ch.inicio.begin(), n + 1, 0);
+        std::fill_n(ch.fim.begin(), n + 1, 0);
     }
+    // The line's opening "|CODE|".
     ch.campos.limpa();
-    ch.campos.acrescenta("|");
-    ch.campos.acrescenta(r.codigo);
-    ch.campos.acrescenta("|");
+    char *abertura = ch.campos.reserva(6);
+    abertura[0] = '|';
+    std::memcpy(abertura + 1, r.codigo, 4);
+    abertura[5] = '|';
+    ch.campos.ajusta(6);
     ch.campos_sao_a_linha = false;
     ch.linha.clear();
 }
@@ -70,13 +93,19 @@ bool compara(const Condicao &c, std::string_view v) {
     return c.prefixo ? v.starts_with(c.valor) : v == c.valor;
 }
 
-bool vale(const Condicao &c, const Chamada &ch) {
-    if (c.campo == 0) return true;
-    return compara(c, ch.campo(c.campo)) != c.negada;
+inline bool vale(const Condicao &c, const Chamada &ch) {
+    return c.campo == 0 || compara(c, ch.campo(c.campo)) != c.negada;
+}
+
+// A field left empty ("|") that the layout does not require passes the checks of its value.
+bool vazio_dispensado(const Verificacao &v, const Chamada &ch) {
+    if (v.regra != Regra::Falso && v.regra != Regra::FalsoComNumeros) return false;
+    const std::string_view valor = ch.campo(v.campo);
+    return valor.size() == 1 && valor[0] == '|' && ch.opcional_vazio(v.campo);
 }
 
 bool falhou(const Verificacao &v, const Chamada &ch) {
-    if ((v.regra == Regra::Falso || v.regra == Regra::FalsoComNumeros) && ch.opcional_vazio(v.campo)) return false;
+    if (vazio_dispensado(v, ch)) return false;
     switch (v.regra) {
         case Regra::Falso:
             return !v.validador(ch.campo(v.campo));
@@ -115,16 +144,131 @@ void aplica_efeitos(const Chamada &ch) {
     }
 }
 
-// Every field in the layout's order, the fixed text in its place: the line itself.
+// DD/MM/YYYY exactly, the usual form, naming a real date: its eight digits, as FormataData
+// writes them.
+bool data_usual(std::string_view b, std::string &oito) {
+    if (b.size() != 10 || b[2] != '/' || b[5] != '/') return false;
+    for (const std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (b[i] < '0' || b[i] > '9') return false;
+    const auto num = [&](std::size_t i) { return (b[i] - '0') * 10 + (b[i + 1] - '0'); };
+    if (!plataforma::data_existe(num(0), num(3), num(6) * 100 + num(8))) return false;
+    const char digitos[8] = {b[0], b[1], b[3], b[4], b[6], b[7], b[8], b[9]};
+    oito.assign(digitos, 8);
+    return true;
+}
+
+// A date field: FormataData, with its observation when the value does not read, then
+// the numeric normaliser with size 8.
+[[gnu::noinline]] std::size_t normaliza_data(Chamada &ch, int k) {
+    const auto i = static_cast<std::size_t>(k);
+    if (!data_usual(ch.brutos[i], ch.auxiliares[i]) && !formata_data(ch.brutos[i], ch.auxiliares[i]))
+        ch.observacao(rotulo_armazenado(*ch.registro, k) +
+                      "\tData em formato não reconhecido, gravada vazia - Esperado: DD/MM/AAAA; Passado: " +
+                      escapa_controles(ch.brutos[i]));
+    ch.brutos[i] = ch.auxiliares[i];
+    return acrescenta_numerico(ch.brutos[i], 8, ch.campos);
+}
+
+[[gnu::noinline]] void observa_excesso(Chamada &ch, int k, int64_t tamanho, std::size_t passados) {
+    ch.observacao(rotulo_armazenado(*ch.registro, k) +
+                  "\tQuantidade de caracteres maior que o permitido - Permitido: " + std::to_string(tamanho) +
+                  "; Passados: " + std::to_string(passados));
+}
+
+// Field k by its kind, size and label, appended to the fields already normalised.
+inline void normaliza_no_fim(Chamada &ch, int k) {
+    const auto i = static_cast<std::size_t>(k);
+    const Campo &c = ch.registro->campos[i - 1];
+    ch.inicio[i] = ch.campos.tamanho();
+    int64_t tamanho = c.tamanho;
+    std::size_t passados;
+    if (c.tipo == Tipo::C) {
+        passados = acrescenta_alfanumerico(ch.brutos[i], tamanho, ch.campos);
+    } else if (c.tipo == Tipo::N) {
+        passados = acrescenta_numerico(ch.brutos[i], tamanho, ch.campos);
+    } else {
+        passados = normaliza_data(ch, k);
+        tamanho = 8;
+    }
+    ch.fim[i] = ch.campos.tamanho();
+    if (static_cast<int64_t>(passados) > tamanho) [[unlikely]]
+        observa_excesso(ch, k, tamanho, passados);
+}
+
+// Room for every field of the call at once: a field never grows beyond its raw value,
+// or the eight digits of a date, and its "|".
+std::size_t espaco_dos_campos(const Chamada &ch, int n) {
+    std::size_t brutos = 0;
+    for (int k = 1; k <= n; ++k) brutos += ch.brutos[static_cast<std::size_t>(k)].size();
+    constexpr std::size_t kFolga = 9;  // a date and its "|"
+    if (brutos <= 65536) return brutos + kFolga * static_cast<std::size_t>(n);
+    // A huge text in a short field takes no more room than the field.
+    std::size_t espaco = 0;
+    for (int k = 1; k <= n; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        espaco += espaco_normalizado(ch.brutos[i], ch.registro->campos[i - 1].tamanho) + kFolga;
+    }
+    return espaco;
+}
+
+// Every field in the layout's order, the fixed text in its place: the line itself. The
+// fields of kinds C and N are written straight into the room made for them.
 void normaliza_em_ordem(Chamada &ch) {
     const Registro &r = *ch.registro;
-    em_ordem_do_leiaute(r, [&](int k) {
-        if (r.fixo && k == r.posicao_fixo) {
+    if (!r.leiaute.empty()) {
+        em_ordem_do_leiaute(r, [&](int k) { ch.normaliza_campo(k); });
+        ch.campos_sao_a_linha = true;
+        return;
+    }
+    const int n = static_cast<int>(r.campos.size());
+    const std::size_t fixo = r.fixo ? std::char_traits<char>::length(r.fixo) + 1 : 0;
+    // The room for the longest line the entry writes, when known, saves a look at every
+    // raw value.
+    ch.campos.reserva(r.maior_linha != 0 ? r.maior_linha : espaco_dos_campos(ch, n) + fixo);
+    // What the loop reads, held apart from the bytes it writes (which could alias them).
+    const Campo *const campos = r.campos.data();
+    const std::string_view *const brutos = ch.brutos.data();
+    std::size_t *const inicio = ch.inicio.data();
+    std::size_t *const fins = ch.fim.data();
+    const int posicao_fixo = r.fixo ? r.posicao_fixo : 0;
+    // Where the fields go; taken again after the general paths, which append through the
+    // buffer (within the room made, so that it stays where it is).
+    char *base = ch.campos.dados();
+    std::size_t fim = ch.campos.tamanho();
+    for (int k = 1; k <= n; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (k == posicao_fixo) [[unlikely]] {
+            ch.campos.ajusta(fim);
             ch.campos.acrescenta(r.fixo);
             ch.campos.acrescenta("|");
+            fim = ch.campos.tamanho();
+            base = ch.campos.dados();
         }
-        ch.normaliza_campo(k);
-    });
+        // A field of kind C or N no longer than its size (the usual field) is written in
+        // place; any other takes the general path. Sizes are at least 1.
+        const Tipo tipo = campos[i - 1].tipo;
+        const auto tamanho = static_cast<uint32_t>(campos[i - 1].tamanho);
+        const std::string_view bruto = brutos[i];
+        std::size_t escritos;
+        if (bruto.size() <= tamanho && tipo == Tipo::N) {
+            escritos = detalhe::copia_numericos(bruto, base + fim);
+        } else if (bruto.size() <= tamanho && tipo == Tipo::C) {
+            std::size_t primeiro = 0;
+            while (primeiro < bruto.size() && detalhe::branco(bruto[primeiro])) ++primeiro;
+            escritos = detalhe::copia_alfanumericos({bruto.data() + primeiro, bruto.size() - primeiro}, base + fim);
+        } else {
+            ch.campos.ajusta(fim);
+            normaliza_no_fim(ch, k);
+            fim = ch.campos.tamanho();
+            base = ch.campos.dados();
+            continue;
+        }
+        base[fim + escritos] = '|';
+        inicio[i] = fim;
+        fim += escritos + 1;
+        fins[i] = fim;
+    }
+    ch.campos.ajusta(fim);
     ch.campos_sao_a_linha = true;
 }
 
@@ -173,7 +317,7 @@ int32_t aplica(Chamada &ch) {
     if (!g.ListaErros.empty()) return rejeita(ch);
 
     // A line that did not reach the file was not written: the call is rejected.
-    if (!acrescenta_linha(monta_linha(ch))) {
+    if (!acrescenta_linha(monta_linha(ch), true)) {
         ch.erro(std::string(kMensagemFalhaEscrita) + g.ArquivoSPED);
         return rejeita(ch);
     }
@@ -192,27 +336,7 @@ int32_t aplica(Chamada &ch) {
 
 void Chamada::normaliza_campo(int k) {
     campos_sao_a_linha = false;
-    const auto i = static_cast<std::size_t>(k);
-    const Campo &c = registro->campos[i - 1];
-    std::string_view bruto = brutos[i];
-    int64_t tamanho = c.tamanho;
-    if (c.tipo == Tipo::D) {
-        if (!formata_data(bruto, auxiliares[i]))
-            observacao(rotulo_armazenado(*registro, k) +
-                       "\tData em formato não reconhecido, gravada vazia - Esperado: DD/MM/AAAA; Passado: " +
-                       escapa_controles(bruto));
-        brutos[i] = bruto = auxiliares[i];
-        tamanho = 8;
-    }
-    inicio[i] = campos.tamanho();
-    const std::size_t passados = c.tipo == Tipo::C ? acrescenta_alfanumerico(bruto, tamanho, campos)
-                                                   : acrescenta_numerico(bruto, tamanho, campos);
-    fim[i] = campos.tamanho();
-    normalizado[i] = true;
-    if (static_cast<int64_t>(passados) > tamanho)
-        observacao(rotulo_armazenado(*registro, k) +
-                   "\tQuantidade de caracteres maior que o permitido - Permitido: " + std::to_string(tamanho) +
-                   "; Passados: " + std::to_string(passados));
+    normaliza_no_fim(*this, k);
 }
 
 bool Chamada::opcional_vazio(int k) const {
@@ -263,7 +387,7 @@ void monta_rastro(const Chamada &ch) {
     rastro.clear();
     if (ch.registro->cabecalho) rastro.emplace_back(ch.registro->cabecalho);
     em_ordem_do_leiaute(*ch.registro, [&](int k) {
-        if (!ch.normalizado[k]) return;
+        if (!ch.normalizado(k)) return;
         std::string &linha = rastro.emplace_back("\t");
         linha.append(rotulo_armazenado(*ch.registro, k)).append("\t");
         linha.append(escapa_controles(ch.brutos[k])).append(" -> ").append(ch.campo(k));

@@ -21,11 +21,10 @@ struct Chamada {
     // D fields).
     std::array<std::string_view, kMaxCampos + 1> brutos{};
     std::array<std::string, kMaxCampos + 1> auxiliares{};  // storage behind computed raw values
-    std::array<bool, kMaxCampos + 1> normalizado{};
     // The normalised fields, each ending with "|", one after another in the order they
     // were normalised, behind the line's opening "|CODE|": in the usual call, where every
     // field is normalised in the layout's order, they are the line itself. Field k lies
-    // between inicio[k] and fim[k].
+    // between inicio[k] and fim[k]; both are 0 for a field not normalised.
     Buffer campos;
     std::array<std::size_t, kMaxCampos + 1> inicio{}, fim{};
     bool campos_sao_a_linha = false;
@@ -36,6 +35,7 @@ struct Chamada {
     // The normalised field k (1-based); empty when it was not normalised. Valid until the
     // next normalisation.
     std::string_view campo(int k) const { return campos.vista(inicio[k], fim[k]); }
+    bool normalizado(int k) const { return fim[k] != 0; }
     EntradaRegistro &entrada() const { return TabelaRegistros[indice]; }
 
     // Normalises field k by its kind, size and label, with its overflow observation.

@@ -37,7 +37,13 @@ struct Diagnostico {
     int32_t retorno = 0;
     Lista erros;
     Lista observacoes;
-    std::string linhas;  // each line followed by CR LF
+    // The lines written, each followed by CR LF.
+    std::string linhas() const;
+
+    // The lines copied as they were written, and the last one when it was left where the
+    // call built it (which stays until the next call): the usual call copies nothing.
+    std::string copiadas;
+    std::string_view deixada;
 };
 
 const Diagnostico &ultima_chamada();

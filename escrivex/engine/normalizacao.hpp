@@ -36,6 +36,9 @@ public:
         tamanho_ += t.size();
     }
     void limpa() { tamanho_ = 0; }
+    // The first `n` bytes stay (n within what was reserved).
+    void ajusta(std::size_t n) { tamanho_ = n; }
+    char *dados() { return dados_.get(); }
     std::size_t tamanho() const { return tamanho_; }
     std::string_view vista(std::size_t de, std::size_t ate) const { return {dados_.get() + de, ate - de}; }
     std::string_view vista() const { return vista(0, tamanho_); }
@@ -46,6 +49,11 @@ private:
     std::unique_ptr<char[]> dados_;
     std::size_t tamanho_ = 0, capacidade_ = 0;
 };
+
+// The room a normalised value takes at most: its kept characters and "|".
+constexpr std::size_t espaco_normalizado(std::string_view bruto, int64_t tamanho) {
+    return std::min<uint64_t>(bruto.size(), tamanho > 0 ? static_cast<uint64_t>(tamanho) : 0) + 1;
+}
 
 namespace detalhe {
 
@@ -64,32 +72,106 @@ inline constexpr Mantidos kMantidos = [] {
     return m;
 }();
 
-// Appends the kept bytes of `bruto`, at most `tamanho` of them, then "|"; answers how
-// many the filter kept.
-inline std::size_t acrescenta_filtrado(std::string_view bruto, int64_t tamanho, Buffer &destino,
-                                       const bool (&mantem)[256]) {
-    const std::size_t n = bruto.size();
-    const std::size_t limite = tamanho > 0 ? std::min(static_cast<std::size_t>(tamanho), n) : std::size_t{0};
-    char *d = destino.reserva(limite + 1);
+// Copies the bytes of `bruto` that `mantem` keeps to `d`; answers how many. Each byte is
+// written in place and the position moves on when it is kept, so that a byte costs a
+// load, a look-up, a store and an add.
+inline std::size_t copia_mantidos_um_a_um(const unsigned char *p, std::size_t n, char *d,
+                                          const bool (&mantem)[256]) {
+    std::size_t escritos = 0, i = 0;
+    // Each byte is read once into a register: a store through `d` could alias `p`.
+    for (; i + 2 <= n; i += 2) {
+        const unsigned char a = p[i], b = p[i + 1];
+        d[escritos] = static_cast<char>(a);
+        escritos += mantem[a];
+        d[escritos] = static_cast<char>(b);
+        escritos += mantem[b];
+    }
+    if (i < n) {
+        const unsigned char a = p[i];
+        d[escritos] = static_cast<char>(a);
+        escritos += mantem[a];
+    }
+    return escritos;
+}
+
+// Eight bytes at a time: a bit 7 set in every byte that the kind keeps. The digits are
+// 0x30 to 0x39 with the comma 0x2C; a text keeps every byte but 0x00 to 0x1F, "!" (0x21)
+// and "|" (0x7C). Sums on the low seven bits of each byte never carry into the next.
+namespace palavra {
+inline constexpr uint64_t kAltos = 0x8080808080808080ULL;
+inline constexpr uint64_t kBaixos = 0x7F7F7F7F7F7F7F7FULL;
+constexpr uint64_t cada(uint8_t b) { return 0x0101010101010101ULL * b; }
+// Bit 7 of each byte set where the byte (below 0x80) is at least `b`.
+constexpr uint64_t ao_menos(uint64_t baixos, uint8_t b) { return (baixos + cada(static_cast<uint8_t>(0x80 - b))) & kAltos; }
+// Bit 7 of each byte set where the byte (below 0x80) equals `b`.
+constexpr uint64_t igual(uint64_t baixos, uint8_t b) { return ~((baixos ^ cada(b)) + kBaixos) & kAltos; }
+
+constexpr uint64_t numericos(uint64_t x) {
+    const uint64_t baixos = x & kBaixos;
+    const uint64_t digito = ao_menos(baixos, 0x30) & ~ao_menos(baixos, 0x3A);
+    return (digito | igual(baixos, ',')) & ~x;
+}
+constexpr uint64_t alfanumericos(uint64_t x) {
+    const uint64_t baixos = x & kBaixos;
+    return (x & kAltos) | (ao_menos(baixos, 0x20) & ~igual(baixos, '!') & ~igual(baixos, '|'));
+}
+}  // namespace palavra
+
+inline uint64_t le_8(const unsigned char *p) {
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+
+// A longer field with every byte kept, the usual one, is checked and copied eight bytes
+// at a time (the last word may overlap the one before); a short one, or one with a byte
+// to drop, goes byte by byte.
+template <uint64_t (*Mantidos)(uint64_t)>
+inline std::size_t copia_mantidos(std::string_view bruto, char *d, const bool (&mantem)[256]) {
     const auto *p = reinterpret_cast<const unsigned char *>(bruto.data());
-    std::size_t i = 0, escritos = 0;
-    if (limite == n) {
-        // The usual field, no longer than its size: every byte is written in place and
-        // kept when the table says so.
-        for (; i < n; ++i) {
-            d[escritos] = static_cast<char>(p[i]);
-            escritos += mantem[p[i]];
-        }
-    } else {
-        for (; i < n && escritos < limite; ++i) {
-            d[escritos] = static_cast<char>(p[i]);
-            escritos += mantem[p[i]];
+    const std::size_t n = bruto.size();
+    if (n > 8) {
+        uint64_t todos = palavra::kAltos;
+        for (std::size_t i = 0; i + 8 < n; i += 8) todos &= Mantidos(le_8(p + i));
+        todos &= Mantidos(le_8(p + n - 8));
+        if (todos == palavra::kAltos) {
+            for (std::size_t i = 0; i + 8 < n; i += 8) std::memcpy(d + i, p + i, 8);
+            std::memcpy(d + n - 8, p + n - 8, 8);
+            return n;
         }
     }
-    std::size_t mantidos = escritos;
-    for (; i < n; ++i) mantidos += mantem[p[i]];
-    d[escritos] = '|';
-    destino.avanca(escritos + 1);
+    return copia_mantidos_um_a_um(p, n, d, mantem);
+}
+
+inline std::size_t copia_numericos(std::string_view bruto, char *d) {
+    return copia_mantidos<palavra::numericos>(bruto, d, kMantidos.numerico);
+}
+inline std::size_t copia_alfanumericos(std::string_view bruto, char *d) {
+    return copia_mantidos<palavra::alfanumericos>(bruto, d, kMantidos.alfanumerico);
+}
+
+// Writes the kept bytes of `bruto`, at most `tamanho` of them, then "|", at `d`, which has
+// room for espaco_normalizado(bruto, tamanho) bytes. Answers how many bytes the filter kept; `escritos`
+// receives how many were written before the "|".
+inline std::size_t filtra_para(std::string_view bruto, int64_t tamanho, char *d, std::size_t &escritos,
+                               const bool (&mantem)[256]) {
+    if (tamanho >= 0 && bruto.size() <= static_cast<uint64_t>(tamanho)) [[likely]] {
+        // No longer than its size: nothing can overflow.
+        escritos = copia_mantidos_um_a_um(reinterpret_cast<const unsigned char *>(bruto.data()), bruto.size(), d, mantem);
+        d[escritos] = '|';
+        return escritos;
+    }
+    const std::size_t limite = tamanho > 0 ? static_cast<std::size_t>(tamanho) : 0;
+    const auto *p = reinterpret_cast<const unsigned char *>(bruto.data());
+    std::size_t i = 0, w = 0;
+    for (; i < bruto.size() && w < limite; ++i) {
+        d[w] = static_cast<char>(p[i]);
+        w += mantem[p[i]];
+    }
+    std::size_t mantidos = w;
+    for (; i < bruto.size(); ++i) mantidos += mantem[p[i]];
+    d[w] = '|';
+    escritos = w;
     return mantidos;
 }
 
@@ -97,16 +179,31 @@ inline bool branco(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
 }  // namespace detalhe
 
-// The normalisers append the kept characters, cut to `tamanho`, and the closing "|" to
-// `destino`, and answer how many characters the filter kept (the overflow test compares
-// that with `tamanho`). C fields lose their leading blanks and control characters first.
-inline std::size_t acrescenta_alfanumerico(std::string_view bruto, int64_t tamanho, Buffer &destino) {
+// The normalisers write the kept characters, cut to `tamanho`, and the closing "|" at `d`
+// (room for espaco_normalizado), and answer how many characters the filter kept (the
+// overflow test compares that with `tamanho`); `escritos` receives how many they wrote
+// before the "|". C fields lose their leading blanks and control characters first.
+inline std::size_t normaliza_alfanumerico(std::string_view bruto, int64_t tamanho, char *d, std::size_t &escritos) {
     std::size_t inicio = 0;
     while (inicio < bruto.size() && detalhe::branco(bruto[inicio])) ++inicio;
-    return detalhe::acrescenta_filtrado(bruto.substr(inicio), tamanho, destino, detalhe::kMantidos.alfanumerico);
+    return detalhe::filtra_para(bruto.substr(inicio), tamanho, d, escritos, detalhe::kMantidos.alfanumerico);
+}
+inline std::size_t normaliza_numerico(std::string_view bruto, int64_t tamanho, char *d, std::size_t &escritos) {
+    return detalhe::filtra_para(bruto, tamanho, d, escritos, detalhe::kMantidos.numerico);
+}
+
+// The same, appended to `destino`.
+inline std::size_t acrescenta_alfanumerico(std::string_view bruto, int64_t tamanho, Buffer &destino) {
+    std::size_t escritos = 0;
+    const std::size_t mantidos = normaliza_alfanumerico(bruto, tamanho, destino.reserva(espaco_normalizado(bruto, tamanho)), escritos);
+    destino.avanca(escritos + 1);
+    return mantidos;
 }
 inline std::size_t acrescenta_numerico(std::string_view bruto, int64_t tamanho, Buffer &destino) {
-    return detalhe::acrescenta_filtrado(bruto, tamanho, destino, detalhe::kMantidos.numerico);
+    std::size_t escritos = 0;
+    const std::size_t mantidos = normaliza_numerico(bruto, tamanho, destino.reserva(espaco_normalizado(bruto, tamanho)), escritos);
+    destino.avanca(escritos + 1);
+    return mantidos;
 }
 
 // The same into a text of its own.

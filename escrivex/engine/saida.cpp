@@ -58,20 +58,33 @@ std::string inteiro(long long n) { return std::to_string(n); }
 
 const Diagnostico &ultima_chamada() { return diagnostico(); }
 
+std::string Diagnostico::linhas() const {
+    std::string todas = copiadas;
+    if (!deixada.empty()) todas.append(deixada).append(kFimDeLinha);
+    return todas;
+}
+
 void inicia_diagnostico() {
     Diagnostico &d = diagnostico();
     d.retorno = 0;
     d.erros.clear();
     d.observacoes.clear();
-    d.linhas.clear();
+    d.copiadas.clear();
+    d.deixada = {};
 }
 
 void conclui_diagnostico(int32_t retorno) { diagnostico().retorno = retorno; }
 
-bool acrescenta_linha(std::string_view texto) {
+bool acrescenta_linha(std::string_view texto, bool estavel) {
     const Geracao &g = geracao();
     if (pl::acrescenta(g.ArquivoSPED, texto, kFimDeLinha)) {
-        diagnostico().linhas.append(texto).append(kFimDeLinha);
+        Diagnostico &d = diagnostico();
+        if (!d.deixada.empty()) d.copiadas.append(d.deixada).append(kFimDeLinha);
+        d.deixada = {};
+        if (estavel && !texto.empty())
+            d.deixada = texto;
+        else
+            d.copiadas.append(texto).append(kFimDeLinha);
         return true;
     }
     pl::mostra_mensagem(std::string(kMensagemFalhaEscrita) + g.ArquivoSPED);

@@ -1,6 +1,7 @@
 // Texts as they cross the library's boundary, and the firewall of every export.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -23,16 +24,18 @@ inline int32_t contagem(EscrivexTexto texto, int posicao) noexcept {
 }  // namespace detalhe
 
 // Counts one reference to a text for the span of a call, constants (a negative count)
-// untouched; answers its characters, zero bytes included, a null text being the empty one.
-inline std::string_view toma_texto(EscrivexTexto texto) noexcept {
+// untouched; answers its characters, zero bytes included, a null text being the empty
+// one. `contado` becomes true when a reference was counted.
+inline std::string_view toma_texto(EscrivexTexto texto, bool &contado) noexcept {
     if (!texto) return {};
-    const int32_t referencias = detalhe::contagem(texto, 0);
-    const int32_t tamanho = detalhe::contagem(texto, 1);
-    if (referencias >= 0) {
-        const int32_t mais = referencias + 1;
-        std::memcpy(const_cast<char *>(texto) - 2 * sizeof(int32_t), &mais, sizeof mais);
+    int32_t contagens[2];  // references, length
+    std::memcpy(contagens, texto - sizeof contagens, sizeof contagens);
+    if (contagens[0] >= 0) [[unlikely]] {
+        const int32_t mais = contagens[0] + 1;
+        std::memcpy(const_cast<char *>(texto) - sizeof contagens, &mais, sizeof mais);
+        contado = true;
     }
-    return {texto, tamanho > 0 ? static_cast<std::size_t>(tamanho) : 0};
+    return {texto, static_cast<std::size_t>(std::max(contagens[1], 0))};
 }
 
 // Gives the reference back, releasing the text when that was the last one.
@@ -49,8 +52,9 @@ public:
     explicit Argumento(EscrivexTexto texto) noexcept { toma(texto); }
     ~Argumento() { devolve_texto(texto_); }
     void toma(EscrivexTexto texto) noexcept {
+        bool contado = false;
         texto_ = texto;
-        valor_ = toma_texto(texto);
+        valor_ = toma_texto(texto, contado);
     }
     Argumento(const Argumento &) = delete;
     Argumento &operator=(const Argumento &) = delete;

@@ -168,10 +168,10 @@ void revalida(const Tabela &t, Cache &cache, const std::string &caminho) {
 // True when the table at the generation's path holds `procurado`; false, with nothing
 // shown, when the file could not be read at its last check.
 bool consulta(const Tabela &t, Cache &cache, std::string_view procurado) {
+    // The paths change only with a start, which every cache sees.
     const Geracao &g = geracao();
-    const std::string &caminho = g.*t.arquivo;
-    const bool devida = cache.verificacao.devido();
-    if (devida || cache.inicio != g.inicios || cache.caminho != caminho) {
+    if (cache.verificacao.devido() || cache.inicio != g.inicios) {
+        const std::string &caminho = g.*t.arquivo;
         revalida(t, cache, caminho);
         cache.caminho = caminho;
         cache.inicio = g.inicios;

@@ -1,6 +1,7 @@
 // The skeleton, driven by catalogue entries made here.
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 #include "apoio/apoio.hpp"
 #include "engine/esqueleto.hpp"
@@ -188,6 +189,66 @@ TEST_F(SaidaNoRelogio, arquivo_renomeado_continua_recebendo_as_linhas) {
     EXPECT_EQ(chama(kTeste, {"abc", "2", ""}), 0);
     EXPECT_FALSE(existe(saida / "Tributal.txt"));
     EXPECT_EQ(le_arquivo(saida / "anterior.txt"), crlf({"|0400|abc|1||", "|0400|abc|2||"}));
+}
+
+// A text laid out as a constant (reference count -1), as most hosts pass them.
+class Constante {
+public:
+    explicit Constante(std::string_view v) : bloco_(8 + v.size() + 1, '\0') {
+        const int32_t cabecalho[2] = {-1, static_cast<int32_t>(v.size())};
+        std::memcpy(bloco_.data(), cabecalho, 8);
+        std::memcpy(bloco_.data() + 8, v.data(), v.size());
+    }
+    operator EscrivexTexto() const { return bloco_.data() + 8; }
+
+private:
+    std::string bloco_;
+};
+
+// The normalisers as plainly as they can be written: C loses its leading blanks and
+// controls, then the controls, "!" and "|"; N keeps digits and commas; both are cut to
+// their size.
+std::string normalizado(std::string_view bruto, Tipo tipo, std::size_t tamanho) {
+    std::string kept;
+    bool inicio = true;
+    for (const char c : bruto) {
+        const auto u = static_cast<unsigned char>(c);
+        if (tipo == C && inicio && u <= 0x20) continue;
+        inicio = false;
+        if (tipo == C ? (u >= 0x20 && c != '!' && c != '|') : ((c >= '0' && c <= '9') || c == ','))
+            kept.push_back(c);
+    }
+    return kept.substr(0, tamanho) + "|";
+}
+
+// Random values of every length up to two words and beyond, over the bytes that matter,
+// in fields of both kinds and of sizes they fit or overflow, passed as counted texts and
+// as constants: each line is the plain normalisation of its values.
+TEST_F(Esqueleto, normalizacao_equivale_a_filtragem_simples) {
+    constexpr Campo campos[] = {{"A", C, 255}, {"B", N, 255}, {"C", C, 5}, {"D", N, 9}, {"E", C, 12}, {"F", N, 1}};
+    const Registro r{.codigo = "0450", .exportacao = "0450", .cabecalho = "R", .largura = 1, .campos = campos,
+                     .tipo = Reg::R0450};
+    const std::string alfabeto = std::string("0123456789,,,  aZ!|\t\x01\x7F\x80\xE7.-") + '\0';
+    std::mt19937 aleatorio(20260320);
+    for (int rodada = 0; rodada < 400; ++rodada) {
+        std::vector<std::string> valores;
+        std::string esperada = "|0450|";
+        for (const Campo &c : campos) {
+            std::string v(std::uniform_int_distribution<std::size_t>(0, 20)(aleatorio), ' ');
+            for (char &x : v) x = alfabeto[std::uniform_int_distribution<std::size_t>(0, alfabeto.size() - 1)(aleatorio)];
+            esperada += normalizado(v, c.tipo, static_cast<std::size_t>(c.tamanho));
+            valores.push_back(v);
+        }
+        const std::string antes = tributal();
+        if (rodada % 2 == 0) {
+            ASSERT_EQ(chama(r, valores), 0);
+        } else {
+            std::vector<Constante> constantes(valores.begin(), valores.end());
+            const std::vector<EscrivexTexto> argumentos(constantes.begin(), constantes.end());
+            ASSERT_EQ(executa(r, argumentos.data(), static_cast<int>(argumentos.size())), 0);
+        }
+        ASSERT_EQ(tributal(), antes + crlf({esperada})) << testing::PrintToString(valores);
+    }
 }
 
 TEST_F(Esqueleto, contagem_de_referencias_dos_argumentos) {
