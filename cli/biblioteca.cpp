@@ -1,7 +1,6 @@
 #include "biblioteca.hpp"
 
 #include <array>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -87,6 +86,11 @@ bool argumentos_de(const Registro &r, std::span<const std::string_view> campos,
                        " é sempre \"" + r.fixo + "\"";
             return false;
         }
+    }
+    // The usual record takes its fields in the layout's order, one parameter each.
+    if (!r.fixo && r.leiaute.empty() && campos.size() == static_cast<std::size_t>(r.n_parametros())) {
+        argumentos.assign(campos.begin(), campos.end());
+        return true;
     }
     argumentos.clear();
     for (int k = 1; k <= r.n_parametros(); ++k)
@@ -181,29 +185,10 @@ Resultado Sessao::chama(const Registro &r, std::span<const std::string> argument
 }
 
 Resultado Sessao::chama(const Registro &r, std::span<const std::string_view> argumentos, bool com_linhas) {
-    // Each text: its two counts (-1: a constant; the length), its bytes and a zero byte,
-    // at a multiple of four.
-    constexpr std::size_t kCabecalho = 2 * sizeof(int32_t);
-    const auto espaco = [](std::string_view a) { return (kCabecalho + a.size() + 1 + 3) & ~std::size_t{3}; };
-    std::size_t total = 0;
-    for (const std::string_view a : argumentos) total += espaco(a);
-    if (textos_.size() < total) textos_.resize(total);
-    ponteiros_.clear();
-    char *p = textos_.data();
-    for (const std::string_view a : argumentos) {
-        if (a.empty()) {
-            ponteiros_.push_back(nullptr);  // the empty text
-            continue;
-        }
-        const int32_t cabecalho[2] = {-1, static_cast<int32_t>(a.size())};
-        std::memcpy(p, cabecalho, kCabecalho);
-        std::memcpy(p + kCabecalho, a.data(), a.size());
-        p[kCabecalho + a.size()] = '\0';
-        ponteiros_.push_back(p + kCabecalho);
-        p += espaco(a);
-    }
+    // The fields go to the skeleton as they stand in the line read: the tool links the
+    // engine itself and needs no texts of the C interface.
     Resultado res;
-    res.gravada = executa(r, ponteiros_.data(), static_cast<int>(ponteiros_.size())) == 0;
+    res.gravada = executa(r, argumentos) == 0;
     // The call's outcome as the library keeps it, not read back from erro.txt.
     const Diagnostico &d = ultima_chamada();
     res.mensagens.erros = d.erros;

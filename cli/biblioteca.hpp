@@ -93,10 +93,6 @@ public:
 private:
     std::string saida_, tabelas_;
     bool aberta_ = false;
-    // The texts of a call, laid out as constants (never counted nor released) one after
-    // another, and the pointers to them: reused by every call.
-    std::vector<char> textos_;
-    std::vector<EscrivexTexto> ponteiros_;
 };
 
 }  // namespace escrivex::cli

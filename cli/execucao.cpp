@@ -28,8 +28,8 @@ std::optional<std::string> seria_substituido(const std::string &entrada, const s
 
 }  // namespace
 
-ResumoRegistro &ResumosPorTipo::operator()(std::string_view codigo) {
-    const int i = IdxOfReg(codigo);
+ResumoRegistro &ResumosPorTipo::operator()(std::string_view codigo, int indice) {
+    const int i = indice >= 0 ? indice : IdxOfReg(codigo);
     if (i <= 0) return r_.registros[std::string(codigo)];
     ResumoRegistro *&resumo = por_indice_[static_cast<std::size_t>(i)];
     if (!resumo) resumo = &r_.registros[std::string(codigo)];

@@ -54,7 +54,8 @@ void conta_gravadas(Relatorio &r, const std::string &saida);
 class ResumosPorTipo {
 public:
     explicit ResumosPorTipo(Relatorio &r) : r_(r) {}
-    ResumoRegistro &operator()(std::string_view codigo);
+    // `indice`: IdxOfReg of the code, when known.
+    ResumoRegistro &operator()(std::string_view codigo, int indice = -1);
 
 private:
     Relatorio &r_;

@@ -46,7 +46,7 @@ void Gerador::processa(const LinhaLida &l) {
     const int indice_do_tipo = l.codigo.empty() ? 0 : IdxOfReg(l.codigo);
     const int ordem = indice_do_tipo != 0 ? ordem_do_bloco(l.codigo.front()) : aberto_;
     if (ordem >= 0) ++r_.blocos[indice(ordem)].entrada;
-    if (!l.codigo.empty()) ++resumos_(l.codigo).entrada;
+    if (!l.codigo.empty()) ++resumos_(l.codigo, indice_do_tipo).entrada;
     if (!l.problema.empty()) return nao_passada(l, ordem, TipoAchado::Formato, l.problema);
     if (indice_do_tipo == 0) return nao_passada(l, ordem, TipoAchado::SemFuncao, kForaDoLeiaute);
     if (calculado_pela_ferramenta(l.codigo))
@@ -70,7 +70,7 @@ void Gerador::passa(const LinhaLida &l, int indice_do_tipo) {
                                std::string(l.codigo) + " tem " + campos_aceitos(l.codigo));
     std::string problema;
     if (!argumentos_de(*r, l.campos, argumentos_, problema)) return nao_passada(l, ordem, TipoAchado::Formato, problema);
-    ResumoRegistro &g = resumos_(l.codigo);
+    ResumoRegistro &g = resumos_(l.codigo, indice_do_tipo);
     ++g.passadas;
     const Resultado res = s_.chama(*r, argumentos_);
     ++(res.gravada ? g.gravadas : g.rejeitadas);

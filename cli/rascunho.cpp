@@ -1,5 +1,6 @@
 #include "rascunho.hpp"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -300,18 +301,31 @@ void analisa_linha(std::string_view texto, int numero, Codificacao codificacao, 
         linha = l.convertida;
         l.codigo = linha.substr(1, 4);
     }
-    // "|CODE|" alone has no field; otherwise every field is closed by its "|".
-    std::string_view interior = linha.substr(6);
-    if (interior.empty()) return;
-    interior.remove_suffix(1);
-    for (std::size_t inicio = 0;;) {
-        const std::size_t fim = interior.find('|', inicio);
-        if (fim == std::string_view::npos) {
-            l.campos.push_back(interior.substr(inicio));
-            return;
+    // "|CODE|" alone has no field; otherwise every field is closed by its "|", found in
+    // one pass over the line.
+    if (linha.size() == 6) return;
+    const char *const base = linha.data() + 6;
+    const std::size_t n = linha.size() - 6;
+    std::size_t inicio = 0, i = 0;
+    // Eight bytes at a time: a bit 7 set in each byte that is "|" (exactly, with no
+    // carry between bytes), the separators taken from the lowest.
+    constexpr uint64_t kBaixos = 0x7F7F7F7F7F7F7F7FULL, kBarras = 0x7C7C7C7C7C7C7C7CULL;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 8 <= n; i += 8) {
+            uint64_t oito;
+            std::memcpy(&oito, base + i, 8);
+            const uint64_t x = oito ^ kBarras;
+            for (uint64_t barras = ~(((x & kBaixos) + kBaixos) | x | kBaixos); barras != 0; barras &= barras - 1) {
+                const std::size_t fim = i + static_cast<std::size_t>(std::countr_zero(barras)) / 8;
+                l.campos.emplace_back(base + inicio, fim - inicio);
+                inicio = fim + 1;
+            }
         }
-        l.campos.push_back(interior.substr(inicio, fim - inicio));
-        inicio = fim + 1;
+    }
+    for (; i < n; ++i) {
+        if (base[i] != '|') continue;
+        l.campos.emplace_back(base + inicio, i - inicio);
+        inicio = i + 1;
     }
 }
 

@@ -97,7 +97,7 @@ void Validador::processa(const LinhaLida &l) {
     const int ordem = do_leiaute ? ordem_do_bloco(l.codigo.front()) : bloco_atual_;
     if (do_leiaute) bloco_atual_ = ordem;
     if (ordem >= 0) ++r_.blocos[indice(ordem)].entrada;
-    if (!l.codigo.empty()) ++resumos_(l.codigo).entrada;
+    if (!l.codigo.empty()) ++resumos_(l.codigo, indice_do_tipo).entrada;
     if (!l.problema.empty()) return nao_passada(l, ordem, TipoAchado::Formato, l.problema);
     if (!do_leiaute) return nao_passada(l, ordem, TipoAchado::SemFuncao, kForaDoLeiaute);
     if (l.codigo == "9900") return trata_9900(l);

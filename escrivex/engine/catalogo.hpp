@@ -201,5 +201,8 @@ void em_ordem_do_leiaute(const Registro &r, F &&f) {
 
 // Applies the skeleton to one call of an export.
 int32_t executa(const Registro &registro, const EscrivexTexto *argumentos, int n);
+// The same for whoever links the engine itself (the command-line tool, the tests) and
+// holds the values as they are: nothing to count or release.
+int32_t executa(const Registro &registro, std::span<const std::string_view> valores);
 
 }  // namespace escrivex

@@ -399,26 +399,44 @@ int campo_de_leiaute(const Registro &r, int k) {
     return (r.fixo && k >= r.posicao_fixo) ? k + 2 : k + 1;
 }
 
+namespace {
+
+// The call once its raw values are in place: the guard, then the skeleton.
+int32_t executa_com(Chamada &ch, const Registro &registro, int dados) {
+    inicia_diagnostico();
+    if (!VerificaInicio()) {
+        conclui_diagnostico(-1);
+        return -1;
+    }
+    prepara(ch, registro, dados);
+    try {
+        const int32_t retorno = registro.executa ? registro.executa(ch) : aplica(ch);
+        conclui_diagnostico(retorno);
+        return retorno;
+    } catch (...) {
+        // Out of memory on a huge text: the call did not happen.
+        esvazia_listas();
+        conclui_diagnostico(-1);
+        throw;
+    }
+}
+
+}  // namespace
+
 int32_t executa(const Registro &registro, const EscrivexTexto *argumentos, int n) {
     return protegido<int32_t>(-1, [&]() -> int32_t {
         Chamada &ch = chamada_atual();
         const Argumentos textos(argumentos, n, &ch.brutos[1]);
-        inicia_diagnostico();
-        if (!VerificaInicio()) {
-            conclui_diagnostico(-1);
-            return -1;
-        }
-        prepara(ch, registro, textos.tamanho());
-        try {
-            const int32_t retorno = registro.executa ? registro.executa(ch) : aplica(ch);
-            conclui_diagnostico(retorno);
-            return retorno;
-        } catch (...) {
-            // Out of memory on a huge text: the call did not happen.
-            esvazia_listas();
-            conclui_diagnostico(-1);
-            throw;
-        }
+        return executa_com(ch, registro, textos.tamanho());
+    });
+}
+
+int32_t executa(const Registro &registro, std::span<const std::string_view> valores) {
+    return protegido<int32_t>(-1, [&]() -> int32_t {
+        Chamada &ch = chamada_atual();
+        const int n = static_cast<int>(std::min(valores.size(), static_cast<std::size_t>(kMaxCampos)));
+        std::copy_n(valores.begin(), n, ch.brutos.begin() + 1);
+        return executa_com(ch, registro, n);
     });
 }
 
