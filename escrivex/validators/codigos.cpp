@@ -237,6 +237,9 @@ struct Lista {
     // bit v stands for the code that reads v.
     std::size_t largura_dos_digitos = 0;  // 0: the list is not such a set
     uint64_t numeros[16] = {};
+    // A list of single codes of one width (no range), sorted, for a binary search.
+    std::size_t largura_ordenada = 0;  // 0: the list is not such a list
+    uint64_t ordenados[48] = {};
 };
 
 constexpr Lista analisa(std::string_view texto) {
@@ -262,6 +265,17 @@ constexpr Lista analisa(std::string_view texto) {
             for (int64_t v = l.itens[k].de; v <= l.itens[k].ate; ++v)
                 l.numeros[static_cast<std::size_t>(v) / 64] |= uint64_t{1} << (static_cast<std::size_t>(v) % 64);
     }
+    bool simples = w >= 1;
+    for (std::size_t k = 0; k < l.n; ++k) simples = simples && !l.itens[k].faixa && l.itens[k].largura == w;
+    if (simples) {
+        l.largura_ordenada = w;
+        for (std::size_t k = 0; k < l.n; ++k) {
+            // Insertion in order.
+            std::size_t j = k;
+            for (; j > 0 && l.ordenados[j - 1] > l.itens[k].primeiro; --j) l.ordenados[j] = l.ordenados[j - 1];
+            l.ordenados[j] = l.itens[k].primeiro;
+        }
+    }
     return l;
 }
 
@@ -285,6 +299,12 @@ constexpr bool na_lista(const Lista &lista, std::string_view texto, bool ignora_
     }
     if (texto.size() > kLarguraMaxima) return false;
     const uint64_t chave = empacota(texto, ignora_caixa);
+    if (lista.largura_ordenada != 0) {
+        if (texto.size() != lista.largura_ordenada) return false;
+        const uint64_t *fim = lista.ordenados + lista.n;
+        const uint64_t *p = std::lower_bound(lista.ordenados, fim, chave);
+        return p != fim && *p == chave;
+    }
     const bool so_digitos = digitos(texto);
     for (std::size_t k = 0; k < lista.n; ++k) {
         const Item &i = lista.itens[k];
