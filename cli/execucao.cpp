@@ -3,7 +3,6 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
-#include <vector>
 
 #include "codificacao.hpp"
 
@@ -36,18 +35,24 @@ ResumoRegistro &ResumosPorTipo::operator()(std::string_view codigo, int indice) 
     return *resumo;
 }
 
-std::unique_ptr<LeitorDeEntrada> prepara_entrada(const Opcoes &opcoes, const std::string &saida,
-                                                 std::ostream &erros) {
+std::optional<Entrada> prepara_entrada(const Opcoes &opcoes, const std::string &saida, bool ate_o_9999,
+                                       std::ostream &erros) {
     std::string motivo;
-    auto entrada = LeitorDeEntrada::abre(opcoes.entrada, opcoes.codificacao, motivo);
+    auto entrada = le_entrada(opcoes.entrada, opcoes.codificacao, ate_o_9999, motivo);
     if (!entrada) {
         erros << "escrivex: " << motivo << "\n";
-        return nullptr;
+        return std::nullopt;
+    }
+    // Nothing to write or to check: an empty input is a mistake of the call, not a file
+    // without findings.
+    if (entrada->vazia()) {
+        erros << "escrivex: " << opcoes.entrada << ": arquivo vazio (nenhuma linha além de linhas em branco)\n";
+        return std::nullopt;
     }
     if (const auto alvo = seria_substituido(opcoes.entrada, saida)) {
         erros << "escrivex: a entrada " << opcoes.entrada << " é um dos arquivos que a geração apaga ao começar ("
               << *alvo << "); escolha outro diretório de saída\n";
-        return nullptr;
+        return std::nullopt;
     }
     return entrada;
 }
@@ -92,41 +97,13 @@ void recolhe_falhas(Relatorio &r, Sessao &sessao) {
 }
 
 void conta_gravadas(Relatorio &r, const std::string &saida) {
-    // Each line counted under the block its second byte names, the file read a block at
-    // a time; a last line without its end counts too.
     std::ifstream f(fs::path(saida) / "Tributal.txt", std::ios::binary);
-    std::vector<char> bloco(1 << 20);
-    std::size_t coluna = 0;  // of the next byte within its line
-    int ordem = -1;
-    const auto conta = [&] {
+    std::string linha;
+    while (std::getline(f, linha)) {
         ++r.linhas_gravadas;
-        if (ordem >= 0) ++r.blocos[static_cast<std::size_t>(ordem)].gravadas;
-        coluna = 0;
-        ordem = -1;
-    };
-    while (f.read(bloco.data(), static_cast<std::streamsize>(bloco.size())) || f.gcount() > 0) {
-        const std::string_view v(bloco.data(), static_cast<std::size_t>(f.gcount()));
-        for (std::size_t i = 0; i < v.size();) {
-            if (coluna < 2) {
-                if (v[i] == '\n') {
-                    conta();
-                } else {
-                    if (coluna == 1) ordem = ordem_do_bloco(v[i]);
-                    ++coluna;
-                }
-                ++i;
-                continue;
-            }
-            const std::size_t fim = v.find('\n', i);
-            if (fim == std::string_view::npos) {
-                coluna += v.size() - i;
-                break;
-            }
-            conta();
-            i = fim + 1;
-        }
+        const int b = linha.size() > 1 ? ordem_do_bloco(linha[1]) : -1;
+        if (b >= 0) ++r.blocos[static_cast<std::size_t>(b)].gravadas;
     }
-    if (coluna > 0) conta();
     std::error_code ec;
     for (const char *nome : kArquivosDeSaida)
         if (fs::is_regular_file(fs::path(saida) / nome, ec)) r.arquivos_gravados.emplace_back(nome);

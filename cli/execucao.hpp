@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -21,6 +20,7 @@ struct Opcoes {
     std::string tabelas;   // directory of cfop.res, municipio.res, ncm.res, pais.res
     EscolhaCodificacao codificacao = EscolhaCodificacao::Automatica;
     bool json = false;
+    bool estrutura = true;  // validar: the finer structural checks (off with --sem-estrutura)
 };
 
 // Exit codes.
@@ -31,10 +31,10 @@ inline constexpr int kErroDeUso = 2;
 int executa_gerar(const Opcoes &opcoes, std::ostream &saida, std::ostream &erros);
 int executa_validar(const Opcoes &opcoes, std::ostream &saida, std::ostream &erros);
 
-// Opens the input; nothing, after saying why on `erros`, when it cannot be read or when
-// the output directory would replace it.
-std::unique_ptr<LeitorDeEntrada> prepara_entrada(const Opcoes &opcoes, const std::string &saida,
-                                                 std::ostream &erros);
+// Reads the input (up to the line of 9999 with `ate_o_9999`); nothing, after saying why on
+// `erros`, when it cannot be read, is empty, or would be replaced by the output directory.
+std::optional<Entrada> prepara_entrada(const Opcoes &opcoes, const std::string &saida, bool ate_o_9999,
+                                       std::ostream &erros);
 
 // Opens the generation; false, after saying why on `erros`, when the library refused.
 bool inicia(Sessao &sessao, const std::string &saida, const std::string &tabelas, std::ostream &erros);
@@ -62,31 +62,41 @@ private:
     std::array<ResumoRegistro *, kUltimoRegistro + 1> por_indice_{};
 };
 
+// The fields of a line as views, and the arguments that a record function takes from
+// them, kept from line to line.
+struct Argumentos {
+    std::vector<std::string_view> campos;
+    std::vector<std::string_view> valores;
+
+    // argumentos_de over the fields of `l`; false, with the reason, as it.
+    bool de(const Registro &r, const Linha &l, std::string &problema) {
+        campos.assign(l.campos.begin(), l.campos.end());
+        return argumentos_de(r, campos, valores, problema);
+    }
+};
+
 // The report of a run over `entrada`, whose lines go one by one, in order, to a
 // processor (the generator or the validator) built over the session and the report;
-// then the processor closes, and so does the generation. One line is in memory at a time.
+// then the processor closes, and so does the generation.
 template <class Processador>
-Relatorio percorre(Sessao &sessao, const char *comando, const Opcoes &opcoes, LeitorDeEntrada &entrada,
+Relatorio percorre(Sessao &sessao, const char *comando, const Opcoes &opcoes, const Entrada &entrada,
                    const std::string &destino) {
     Relatorio r;
     r.comando = comando;
     r.arquivo = opcoes.entrada;
-    r.codificacao = nome(entrada.codificacao());
+    r.codificacao = nome(entrada.codificacao);
+    r.linhas_windows1252 = entrada.lidas_como_windows1252;
     r.saida = opcoes.saida;
+    r.linhas = static_cast<long long>(entrada.quantas());
     {
-        Processador processador(sessao, r);
-        Progresso progresso(entrada.tamanho());
-        LinhaLida linha;
-        std::string_view texto;
-        int numero = 0;
-        while (entrada.proxima(texto)) {
-            analisa_linha(texto, ++numero, entrada.codificacao(), linha);
+        Processador processador(sessao, r, opcoes, entrada);
+        Progresso progresso(entrada.quantas());
+        Linha linha;  // one for every line, its buffers reused
+        for (std::size_t i = 0; i < entrada.quantas(); ++i) {
+            analisa_linha(entrada.linha(i), static_cast<int>(i + 1), entrada.codificacao_da_linha(i), linha);
             processador.processa(linha);
-            progresso.avanca(entrada.consumidos(), static_cast<std::size_t>(numero));
+            progresso.avanca(i + 1);
         }
-        r.linhas = numero;
-        if (entrada.falhou())
-            r.acrescenta_falha(opcoes.entrada + ": a leitura falhou depois da linha " + std::to_string(numero));
         processador.encerra();
     }
     sessao.finaliza();

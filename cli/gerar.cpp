@@ -21,26 +21,27 @@ bool calculado_pela_ferramenta(std::string_view codigo) {
 
 class Gerador {
 public:
-    Gerador(Sessao &sessao, Relatorio &relatorio) : s_(sessao), r_(relatorio), resumos_(relatorio) {}
+    Gerador(Sessao &sessao, Relatorio &relatorio, const Opcoes &, const Entrada &)
+        : s_(sessao), r_(relatorio), resumos_(relatorio) {}
 
-    void processa(const LinhaLida &l);
+    void processa(const Linha &l);
     void encerra();
 
 private:
     void abre_ate(int ordem);
     void bloco_vazio(char bloco);
-    void passa(const LinhaLida &l, int indice_do_tipo);
+    void passa(const Linha &l, int indice_do_tipo);
     void chama_propria(const Registro &r, std::initializer_list<std::string> argumentos = {});
-    void nao_passada(const LinhaLida &l, int ordem, TipoAchado tipo, std::string motivo);
+    void nao_passada(const Linha &l, int ordem, TipoAchado tipo, std::string motivo);
 
     Sessao &s_;
     Relatorio &r_;
     ResumosPorTipo resumos_;
-    std::vector<std::string_view> argumentos_;  // of the line being passed on
+    Argumentos argumentos_;  // of the line being passed on
     int aberto_ = -1;  // the block being written, by its place in kBlocos
 };
 
-void Gerador::processa(const LinhaLida &l) {
+void Gerador::processa(const Linha &l) {
     // A person's draft may keep blank lines between groups.
     if (l.vazia) return;
     const int indice_do_tipo = l.codigo.empty() ? 0 : IdxOfReg(l.codigo);
@@ -60,26 +61,26 @@ void Gerador::processa(const LinhaLida &l) {
     passa(l, indice_do_tipo);
 }
 
-void Gerador::passa(const LinhaLida &l, int indice_do_tipo) {
+void Gerador::passa(const Linha &l, int indice_do_tipo) {
     const int ordem = ordem_do_bloco(l.codigo.front());
     if (entradas_de(indice_do_tipo).empty()) return nao_passada(l, ordem, TipoAchado::SemFuncao, kSemFuncao);
     const Registro *r = entrada_para(indice_do_tipo, l.campos.size());
     if (!r)
         return nao_passada(l, ordem, TipoAchado::Formato,
                            "a linha tem " + std::to_string(l.campos.size()) + " campos depois do código; o registro " +
-                               std::string(l.codigo) + " tem " + campos_aceitos(l.codigo));
+                               l.codigo + " tem " + campos_aceitos(l.codigo));
     std::string problema;
-    if (!argumentos_de(*r, l.campos, argumentos_, problema)) return nao_passada(l, ordem, TipoAchado::Formato, problema);
+    if (!argumentos_.de(*r, l, problema)) return nao_passada(l, ordem, TipoAchado::Formato, problema);
     ResumoRegistro &g = resumos_(l.codigo, indice_do_tipo);
     ++g.passadas;
-    const Resultado res = s_.chama(*r, argumentos_);
+    const Resultado res = s_.chama(*r, argumentos_.valores);
     ++(res.gravada ? g.gravadas : g.rejeitadas);
     registra(r_, s_, l.numero, *r, res);
 }
 
-void Gerador::nao_passada(const LinhaLida &l, int ordem, TipoAchado tipo, std::string motivo) {
+void Gerador::nao_passada(const Linha &l, int ordem, TipoAchado tipo, std::string motivo) {
     if (ordem >= 0) ++r_.blocos[indice(ordem)].nao_passadas;
-    r_.acrescenta(l.numero, std::string(l.codigo), tipo, {std::move(motivo)});
+    r_.acrescenta(l.numero, l.codigo, tipo, {std::move(motivo)});
 }
 
 // Closes the block being written and writes the blocks that the draft skipped, so that
@@ -115,7 +116,7 @@ void Gerador::encerra() {
 }  // namespace
 
 int executa_gerar(const Opcoes &opcoes, std::ostream &saida, std::ostream &erros) {
-    const auto entrada = prepara_entrada(opcoes, opcoes.saida, erros);
+    const auto entrada = prepara_entrada(opcoes, opcoes.saida, false, erros);
     if (!entrada) return kErroDeUso;
     Sessao sessao;
     if (!inicia(sessao, opcoes.saida, opcoes.tabelas, erros)) return kErroDeUso;

@@ -12,8 +12,9 @@ namespace {
 using namespace escrivex::cli;
 
 constexpr const char *kRodape =
-    "Códigos de saída: 0 nada rejeitado e nenhuma diferença; 1 linhas rejeitadas, não passadas\n"
-    "ou diferenças; 2 erro de uso ou de preparação (entrada, diretório ou tabela ausente).";
+    "Códigos de saída: 0 nada rejeitado e nenhuma diferença; 1 linhas rejeitadas, não passadas,\n"
+    "diferenças ou achados de estrutura; 2 erro de uso ou de preparação (entrada ausente ou\n"
+    "vazia, diretório ou tabela ausente).";
 
 // The labels that CLI11 prints around the options, in the language of the system.
 void traduz(CLI::App &app) {
@@ -35,6 +36,7 @@ struct Comando {
     CLI::App *app = nullptr;
     Opcoes opcoes;
     std::string codificacao = "auto";
+    bool sem_estrutura = false;
 };
 
 // A subcommand with the help flag in the same group as its options.
@@ -53,8 +55,10 @@ void opcoes_comuns(Comando &c, const char *explicacao) {
         ->type_name("NOME");
     c.app->add_flag("--json", c.opcoes.json, "Relatório em JSON, para outros programas");
     c.app->footer(std::string("\n") + explicacao +
-                  "\n\nCom --codificacao auto, a entrada é lida como UTF-8 quando é UTF-8 válido, senão como\n"
-                  "Windows-1252. A saída é sempre Windows-1252, como a biblioteca a escreve.\n\n" +
+                  "\n\nCom --codificacao auto, cada linha é lida como UTF-8 quando é UTF-8 válido, senão como\n"
+                  "Windows-1252; numa entrada em UTF-8, o relatório diz quais linhas foram lidas como\n"
+                  "Windows-1252. A saída é sempre Windows-1252, como a biblioteca a escreve. Uma entrada\n"
+                  "vazia, ou que não seja um arquivo comum (diretório, FIFO, dispositivo), é recusada.\n\n" +
                   kRodape);
 }
 
@@ -81,12 +85,22 @@ void declara_validar(CLI::App &app, Comando &c) {
     c.app->add_option("-s,--saida", c.opcoes.saida,
                       "Diretório onde guardar a reprodução (padrão: um temporário, removido ao final)")
         ->type_name("DIR");
+    c.app->add_flag("--sem-estrutura", c.sem_estrutura,
+                    "Não confere ordem, hierarquia, campos obrigatórios, forma dos valores e versão");
     opcoes_comuns(c,
                   "Cada linha do arquivo passa pela função de registro do seu código; o relatório dá, de\n"
                   "cada linha rejeitada, o número, o registro e as mensagens. Depois os encerramentos do\n"
                   "arquivo (cada X990, as linhas 9900, 9990 e 9999) são conferidos com os totais que a\n"
                   "biblioteca recalcula. Linhas de registros que a biblioteca ainda não escreve são\n"
-                  "informadas e não reproduzidas.");
+                  "informadas e não reproduzidas.\n\n"
+                  "A estrutura do arquivo é conferida pelo leiaute da versão do registro 0000 (COD_VER;\n"
+                  "conhecidas: 002 a 006): o arquivo começa com 0000 e termina com 9999, cada bloco é\n"
+                  "aberto e encerrado uma vez, na ordem do leiaute, cada registro vem sob o seu registro\n"
+                  "pai e na ordem do leiaute, os campos obrigatórios estão preenchidos, os números têm\n"
+                  "algarismos e no máximo uma vírgula decimal, com as casas decimais do leiaute, os campos\n"
+                  "de tamanho fixo têm esse tamanho e as datas são válidas (DDMMAAAA) e, onde o leiaute\n"
+                  "pede, do período do 0000. O arquivo termina no 9999: uma assinatura digital depois\n"
+                  "dele é informada, não conferida. Os achados de estrutura contam como rejeições.");
 }
 
 // What is missing or wrong in the options of a chosen subcommand; empty when nothing.
@@ -164,6 +178,7 @@ int main(int argc, char **argv) {
         }
         if (validar.app->parsed()) {
             if (const auto m = confere(validar, false, "arquivo (ARQUIVO)"); !m.empty()) return uso("escrivex validar", m);
+            validar.opcoes.estrutura = !validar.sem_estrutura;
             return executa_validar(validar.opcoes, std::cout, std::cerr);
         }
     } catch (const std::exception &e) {

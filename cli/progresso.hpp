@@ -9,17 +9,15 @@ namespace escrivex::cli {
 
 class Progresso {
 public:
-    // `total`: bytes of the input.
     explicit Progresso(std::size_t total);
     ~Progresso();
     Progresso(const Progresso &) = delete;
     Progresso &operator=(const Progresso &) = delete;
 
-    // `lidos` bytes of the input passed on, in `linhas` lines.
-    void avanca(std::size_t lidos, std::size_t linhas);
+    void avanca(std::size_t feitas);
 
 private:
-    void desenha(std::size_t lidos, std::size_t linhas);
+    void desenha(std::size_t feitas);
 
     std::size_t total_;
     bool ativo_;

@@ -1,16 +1,15 @@
 #include "rascunho.hpp"
 
-#include <bit>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 namespace escrivex::cli {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -35,6 +34,29 @@ std::string_view codigo_de(std::string_view linha) {
     return codigo;
 }
 
+// The fields of `interior`, into the texts already in `campos`.
+void separa_campos(std::string_view interior, std::vector<std::string> &campos) {
+    std::size_t n = 0;
+    const auto poe = [&](std::string_view campo) {
+        if (n < campos.size())
+            campos[n].assign(campo);
+        else
+            campos.emplace_back(campo);
+        ++n;
+    };
+    std::size_t inicio = 0;
+    while (true) {
+        const std::size_t fim = interior.find('|', inicio);
+        if (fim == std::string_view::npos) {
+            poe(interior.substr(inicio));
+            break;
+        }
+        poe(interior.substr(inicio, fim - inicio));
+        inicio = fim + 1;
+    }
+    campos.resize(n);
+}
+
 // What is wrong with the form of a line that has no valid code, in a few words.
 std::string problema_de_forma(std::string_view linha) {
     if (linha.front() != '|') return "a linha não está no formato \"|REG|campo|...|\": não começa com \"|\"";
@@ -42,9 +64,22 @@ std::string problema_de_forma(std::string_view linha) {
            "ou algarismos entre os dois primeiros \"|\"";
 }
 
+// Nothing but ASCII, the same bytes in both encodings; eight bytes at a time.
+bool so_ascii(std::string_view s) {
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        uint64_t oito;
+        std::memcpy(&oito, s.data() + i, 8);
+        if ((oito & 0x8080808080808080ULL) != 0) return false;
+    }
+    for (; i < s.size(); ++i)
+        if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
+    return true;
+}
+
 // Converts the line to Windows-1252; false, with the reason, when it cannot.
 bool para_windows1252(std::string_view linha, Codificacao codificacao, std::string &saida, std::string &problema) {
-    if (codificacao == Codificacao::Windows1252) {
+    if (codificacao == Codificacao::Windows1252 || so_ascii(linha)) {
         saida.assign(linha);
         return true;
     }
@@ -59,16 +94,78 @@ bool para_windows1252(std::string_view linha, Codificacao codificacao, std::stri
     return false;
 }
 
+// Where the line of record 9999 ends: after the "|" that closes its one field, so that
+// what a signer appends to it is not taken for part of the record (the whole line when
+// that "|" is missing); npos when the line is no such record.
+std::size_t fim_do_9999(std::string_view linha) {
+    if (!linha.starts_with("|9999|")) return std::string_view::npos;
+    const std::size_t barra = linha.find('|', 6);
+    return barra == std::string_view::npos ? linha.size() : barra + 1;
+}
+
 }  // namespace
 
-Entrada separa_linhas(std::string bytes, EscolhaCodificacao escolha) {
+std::string_view Entrada::linha(std::size_t i) const {
+    const Trecho &t = trechos_[i];
+    return std::string_view(bytes_).substr(t.inicio, t.tamanho);
+}
+
+Codificacao Entrada::codificacao_da_linha(std::size_t i) const {
+    return trechos_[i].windows1252 ? Codificacao::Windows1252 : Codificacao::Utf8;
+}
+
+bool Entrada::vazia() const {
+    for (std::size_t i = 0; i < trechos_.size(); ++i)
+        if (!so_brancos(linha(i))) return false;
+    return true;
+}
+
+std::string_view Entrada::depois_do_fim() const {
+    return fim_ == std::string::npos ? std::string_view() : std::string_view(bytes_).substr(fim_);
+}
+
+Entrada separa_linhas(std::string bytes, EscolhaCodificacao escolha, bool ate_o_9999) {
     Entrada e;
-    e.bytes = std::move(bytes);
-    std::string_view resto = e.bytes;
-    if (escolha != EscolhaCodificacao::Windows1252 && resto.starts_with(kMarcaUtf8)) resto.remove_prefix(3);
+    e.bytes_ = std::move(bytes);
+    const std::string_view tudo = e.bytes_;
+    std::size_t pos = 0;
+    if (escolha != EscolhaCodificacao::Windows1252 && tudo.starts_with(kMarcaUtf8)) pos = kMarcaUtf8.size();
+
+    // Each line is told apart: plain ASCII reads the same either way; the others are
+    // valid UTF-8 or not.
+    std::size_t em_utf8 = 0, invalidas = 0;
+    while (pos < tudo.size()) {
+        const std::size_t quebra = tudo.find('\n', pos);
+        std::string_view linha = tudo.substr(pos, quebra == std::string_view::npos ? std::string_view::npos : quebra - pos);
+        std::size_t seguinte = quebra == std::string_view::npos ? tudo.size() : quebra + 1;
+        if (ate_o_9999) {
+            if (const std::size_t fim = fim_do_9999(linha); fim != std::string_view::npos) {
+                linha = linha.substr(0, fim);
+                seguinte = pos + fim;
+                if (tudo.substr(seguinte).starts_with("\r\n")) seguinte += 2;
+                else if (tudo.substr(seguinte).starts_with("\n")) seguinte += 1;
+                e.fim_ = seguinte;
+            }
+        }
+        if (linha.ends_with('\r')) linha.remove_suffix(1);
+        bool invalida = false;
+        if (!so_ascii(linha)) {
+            invalida = !utf8_valido(linha);
+            ++(invalida ? invalidas : em_utf8);
+        }
+        e.trechos_.push_back({pos, linha.size(), invalida});
+        pos = seguinte;
+        if (e.fim_ != std::string::npos) break;
+    }
+
     switch (escolha) {
         case EscolhaCodificacao::Automatica:
-            e.codificacao = utf8_valido(resto) ? Codificacao::Utf8 : Codificacao::Windows1252;
+            // A UTF-8 input with some lines that are not UTF-8 (a line pasted from another
+            // program, say): each line is read as what it is, and the report names those lines.
+            e.codificacao = invalidas > 0 && em_utf8 == 0 ? Codificacao::Windows1252 : Codificacao::Utf8;
+            if (e.codificacao == Codificacao::Utf8)
+                for (std::size_t i = 0; i < e.trechos_.size(); ++i)
+                    if (e.trechos_[i].windows1252) e.lidas_como_windows1252.push_back(static_cast<int>(i + 1));
             break;
         case EscolhaCodificacao::Utf8:
             e.codificacao = Codificacao::Utf8;
@@ -77,207 +174,109 @@ Entrada separa_linhas(std::string bytes, EscolhaCodificacao escolha) {
             e.codificacao = Codificacao::Windows1252;
             break;
     }
-    while (!resto.empty()) {
-        const std::size_t fim = resto.find('\n');
-        std::string_view linha = resto.substr(0, fim);
-        if (linha.ends_with('\r')) linha.remove_suffix(1);
-        e.linhas.push_back(linha);
-        if (fim == std::string_view::npos) break;
-        resto.remove_prefix(fim + 1);
-    }
+    // Outside the mixed case every line takes the input's encoding.
+    if (e.lidas_como_windows1252.empty())
+        for (Entrada::Trecho &t : e.trechos_) t.windows1252 = e.codificacao == Codificacao::Windows1252;
     return e;
-}
-
-std::optional<Entrada> le_entrada(const std::string &caminho, EscolhaCodificacao escolha, std::string &erro) {
-    std::error_code ec;
-    if (!fs::exists(caminho, ec)) {
-        erro = caminho + ": arquivo inexistente";
-        return std::nullopt;
-    }
-    if (fs::is_directory(caminho, ec)) {
-        erro = caminho + ": é um diretório, não um arquivo";
-        return std::nullopt;
-    }
-    std::ifstream f(caminho, std::ios::binary);
-    std::string bytes;
-    if (f) bytes.assign(std::istreambuf_iterator<char>(f), {});
-    if (!f.is_open() || f.bad()) {
-        erro = caminho + ": não foi possível ler o arquivo";
-        return std::nullopt;
-    }
-    return separa_linhas(std::move(bytes), escolha);
 }
 
 namespace {
 
-constexpr std::size_t kBloco = 1 << 20;
-
-bool so_ascii(std::string_view t) {
-    for (const char c : t)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
+std::string descricao_do_tipo(mode_t modo) {
+    if (S_ISDIR(modo)) return "é um diretório, não um arquivo";
+    if (S_ISFIFO(modo)) return "é um FIFO, não um arquivo comum";
+    if (S_ISSOCK(modo)) return "é um socket, não um arquivo comum";
+    if (S_ISCHR(modo) || S_ISBLK(modo)) return "é um dispositivo, não um arquivo comum";
+    return "não é um arquivo comum";
 }
 
-// Whether the whole file is UTF-8 (after a byte-order mark), read a block at a time; a
-// character cut by the end of a block is read with the next one.
-std::optional<bool> arquivo_utf8(std::FILE *f) {
-    std::string bloco(kBloco + 4, '\0');
-    std::size_t pendentes = 0;  // bytes of a character cut at the end of the last block
-    bool primeiro = true;
-    for (;;) {
-        const std::size_t n = std::fread(bloco.data() + pendentes, 1, kBloco, f);
-        if (n == 0) {
-            if (std::ferror(f)) return std::nullopt;
-            return utf8_valido(std::string_view(bloco.data(), pendentes));
-        }
-        std::string_view v(bloco.data(), pendentes + n);
-        if (primeiro && v.starts_with(kMarcaUtf8)) v.remove_prefix(kMarcaUtf8.size());
-        primeiro = false;
-        // Up to three bytes at the end may begin a character that the next block ends.
-        std::size_t corte = v.size();
-        for (std::size_t k = 1; k <= 3 && k <= v.size(); ++k) {
-            const auto b = static_cast<unsigned char>(v[v.size() - k]);
-            if ((b & 0xC0) == 0xC0) {
-                corte = v.size() - k;
-                break;
-            }
-            if ((b & 0xC0) != 0x80) break;
-        }
-        if (!utf8_valido(v.substr(0, corte))) return false;
-        pendentes = v.size() - corte;
-        std::memmove(bloco.data(), v.data() + corte, pendentes);
+std::string motivo_de(int erro) {
+    if (erro == ENOENT || erro == ENOTDIR) return "arquivo inexistente";
+    if (erro == EACCES) return "sem permissão para ler o arquivo";
+    return "não foi possível ler o arquivo";
+}
+
+// A descriptor closed when it goes out of scope.
+class Descritor {
+public:
+    explicit Descritor(int fd) : fd_(fd) {}
+    ~Descritor() {
+        if (fd_ >= 0) ::close(fd_);
     }
-}
+    Descritor(const Descritor &) = delete;
+    Descritor &operator=(const Descritor &) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
 
 }  // namespace
 
-LeitorDeEntrada::LeitorDeEntrada(std::string bytes, EscolhaCodificacao escolha) {
-    tamanho_ = bytes.size();
-    buffer_ = std::move(bytes);
-    fim_ = buffer_.size();
-    acabou_ = true;
-    tira_marca_ = escolha != EscolhaCodificacao::Windows1252;
-    std::string_view resto(buffer_);
-    if (tira_marca_ && resto.starts_with(kMarcaUtf8)) resto.remove_prefix(kMarcaUtf8.size());
-    switch (escolha) {
-        case EscolhaCodificacao::Automatica:
-            codificacao_ = utf8_valido(resto) ? Codificacao::Utf8 : Codificacao::Windows1252;
-            break;
-        case EscolhaCodificacao::Utf8:
-            codificacao_ = Codificacao::Utf8;
-            break;
-        case EscolhaCodificacao::Windows1252:
-            codificacao_ = Codificacao::Windows1252;
-            break;
+std::optional<Entrada> le_entrada(const std::string &caminho, EscolhaCodificacao escolha, bool ate_o_9999,
+                                  std::string &erro) {
+    // Only a regular file has an end: a FIFO without a writer would wait forever, and a
+    // device such as /dev/zero would fill the memory. The type is asked before opening
+    // (opening a FIFO can block, opening a device can act on it) and again of what was
+    // opened, in case the path changed in between.
+    struct stat st {};
+    if (::stat(caminho.c_str(), &st) != 0) {
+        erro = caminho + ": " + motivo_de(errno);
+        return std::nullopt;
     }
-}
-
-LeitorDeEntrada::~LeitorDeEntrada() {
-    if (arquivo_) std::fclose(arquivo_);
-}
-
-std::unique_ptr<LeitorDeEntrada> LeitorDeEntrada::abre(const std::string &caminho, EscolhaCodificacao escolha,
-                                                       std::string &erro) {
-    std::error_code ec;
-    if (!fs::exists(caminho, ec)) {
-        erro = caminho + ": arquivo inexistente";
-        return nullptr;
+    if (!S_ISREG(st.st_mode)) {
+        erro = caminho + ": " + descricao_do_tipo(st.st_mode);
+        return std::nullopt;
     }
-    if (fs::is_directory(caminho, ec)) {
-        erro = caminho + ": é um diretório, não um arquivo";
-        return nullptr;
+    const Descritor fd(::open(caminho.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
+        erro = caminho + ": " + motivo_de(errno);
+        return std::nullopt;
     }
-    const auto nao_le = [&] {
-        erro = caminho + ": não foi possível ler o arquivo";
-        return nullptr;
-    };
-    if (!fs::is_regular_file(caminho, ec)) {
-        // A stream can be read once only: whole, as before.
-        std::ifstream f(caminho, std::ios::binary);
-        std::string bytes;
-        if (f) bytes.assign(std::istreambuf_iterator<char>(f), {});
-        if (!f.is_open() || f.bad()) return nao_le();
-        return std::unique_ptr<LeitorDeEntrada>(new LeitorDeEntrada(std::move(bytes), escolha));
+    if (!S_ISREG(st.st_mode)) {
+        erro = caminho + ": " + descricao_do_tipo(st.st_mode);
+        return std::nullopt;
     }
-    std::unique_ptr<LeitorDeEntrada> l(new LeitorDeEntrada());
-    l->arquivo_ = std::fopen(caminho.c_str(), "rb");
-    if (!l->arquivo_) return nao_le();
-    l->tamanho_ = static_cast<std::size_t>(fs::file_size(caminho, ec));
-    l->tira_marca_ = escolha != EscolhaCodificacao::Windows1252;
-    switch (escolha) {
-        case EscolhaCodificacao::Automatica: {
-            const std::optional<bool> utf8 = arquivo_utf8(l->arquivo_);
-            if (!utf8) return nao_le();
-            l->codificacao_ = *utf8 ? Codificacao::Utf8 : Codificacao::Windows1252;
-            std::rewind(l->arquivo_);
-            break;
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char bloco[1 << 16];
+    while (true) {
+        const ssize_t n = ::read(fd.get(), bloco, sizeof bloco);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            erro = caminho + ": " + motivo_de(errno);
+            return std::nullopt;
         }
-        case EscolhaCodificacao::Utf8:
-            l->codificacao_ = Codificacao::Utf8;
-            break;
-        case EscolhaCodificacao::Windows1252:
-            l->codificacao_ = Codificacao::Windows1252;
-            break;
+        bytes.append(bloco, static_cast<std::size_t>(n));
     }
+    return separa_linhas(std::move(bytes), escolha, ate_o_9999);
+}
+
+Linha analisa_linha(std::string_view texto, int numero, Codificacao codificacao) {
+    Linha l;
+    analisa_linha(texto, numero, codificacao, l);
     return l;
 }
 
-// Moves the bytes not yet consumed to the front and reads one more block after them.
-bool LeitorDeEntrada::enche() {
-    if (acabou_) return false;
-    if (inicio_ > 0) {
-        std::memmove(buffer_.data(), buffer_.data() + inicio_, fim_ - inicio_);
-        fim_ -= inicio_;
-        inicio_ = 0;
-    }
-    if (buffer_.size() < fim_ + kBloco) buffer_.resize(fim_ + kBloco);
-    const std::size_t n = std::fread(buffer_.data() + fim_, 1, kBloco, arquivo_);
-    fim_ += n;
-    if (n == 0) {
-        acabou_ = true;
-        falhou_ = std::ferror(arquivo_) != 0;
-    }
-    return n > 0;
-}
-
-bool LeitorDeEntrada::proxima(std::string_view &linha) {
-    for (;;) {
-        std::string_view resto(buffer_.data() + inicio_, fim_ - inicio_);
-        if (primeira_ && (acabou_ || resto.size() >= kMarcaUtf8.size())) {
-            primeira_ = false;
-            if (tira_marca_ && resto.starts_with(kMarcaUtf8)) {
-                inicio_ += kMarcaUtf8.size();
-                consumidos_ += kMarcaUtf8.size();
-                continue;
-            }
-        }
-        const std::size_t fim = primeira_ ? std::string_view::npos : resto.find('\n');
-        if (fim == std::string_view::npos && !acabou_) {
-            enche();
-            continue;
-        }
-        if (resto.empty()) return false;
-        linha = resto.substr(0, fim);
-        const std::size_t consumidos = fim == std::string_view::npos ? resto.size() : fim + 1;
-        inicio_ += consumidos;
-        consumidos_ += consumidos;
-        if (linha.ends_with('\r')) linha.remove_suffix(1);
-        return true;
-    }
-}
-
-void analisa_linha(std::string_view texto, int numero, Codificacao codificacao, LinhaLida &l) {
+void analisa_linha(std::string_view texto, int numero, Codificacao codificacao, Linha &l) {
     l.numero = numero;
     l.vazia = false;
-    l.codigo = {};
-    l.campos.clear();
+    l.codigo.clear();
     l.problema.clear();
+    // Only a line passed on has fields; its texts are kept for the next line otherwise.
+    struct SemCampos {
+        Linha &l;
+        ~SemCampos() {
+            if (!l.problema.empty() || l.vazia) l.campos.clear();
+        }
+    } sem_campos{l};
     if (so_brancos(texto)) {
         l.vazia = true;
         l.problema = "linha vazia";
         return;
     }
-    l.codigo = codigo_de(texto);
+    l.codigo.assign(codigo_de(texto));
     if (l.codigo.empty()) {
         l.problema = problema_de_forma(texto);
         return;
@@ -294,51 +293,15 @@ void analisa_linha(std::string_view texto, int numero, Codificacao codificacao, 
         l.problema = "linha longa demais";
         return;
     }
-    // ASCII reads the same in both encodings: only a UTF-8 line beyond it is converted.
-    std::string_view linha = texto;
-    if (codificacao == Codificacao::Utf8 && !so_ascii(texto)) {
-        if (!para_windows1252(texto, codificacao, l.convertida, l.problema)) return;
-        linha = l.convertida;
-        l.codigo = linha.substr(1, 4);
+    if (!para_windows1252(texto, codificacao, l.convertida, l.problema)) return;
+    // "|CODE|" alone has no field; otherwise every field is closed by its "|".
+    std::string_view interior = std::string_view(l.convertida).substr(6);
+    if (interior.empty()) {
+        l.campos.clear();
+        return;
     }
-    // "|CODE|" alone has no field; otherwise every field is closed by its "|", found in
-    // one pass over the line.
-    if (linha.size() == 6) return;
-    const char *const base = linha.data() + 6;
-    const std::size_t n = linha.size() - 6;
-    std::size_t inicio = 0, i = 0;
-    // Eight bytes at a time: a bit 7 set in each byte that is "|" (exactly, with no
-    // carry between bytes), the separators taken from the lowest.
-    constexpr uint64_t kBaixos = 0x7F7F7F7F7F7F7F7FULL, kBarras = 0x7C7C7C7C7C7C7C7CULL;
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; i + 8 <= n; i += 8) {
-            uint64_t oito;
-            std::memcpy(&oito, base + i, 8);
-            const uint64_t x = oito ^ kBarras;
-            for (uint64_t barras = ~(((x & kBaixos) + kBaixos) | x | kBaixos); barras != 0; barras &= barras - 1) {
-                const std::size_t fim = i + static_cast<std::size_t>(std::countr_zero(barras)) / 8;
-                l.campos.emplace_back(base + inicio, fim - inicio);
-                inicio = fim + 1;
-            }
-        }
-    }
-    for (; i < n; ++i) {
-        if (base[i] != '|') continue;
-        l.campos.emplace_back(base + inicio, i - inicio);
-        inicio = i + 1;
-    }
-}
-
-Linha analisa_linha(std::string_view texto, int numero, Codificacao codificacao) {
-    LinhaLida lida;
-    analisa_linha(texto, numero, codificacao, lida);
-    Linha l;
-    l.numero = lida.numero;
-    l.vazia = lida.vazia;
-    l.codigo = std::string(lida.codigo);
-    l.campos.assign(lida.campos.begin(), lida.campos.end());
-    l.problema = std::move(lida.problema);
-    return l;
+    interior.remove_suffix(1);
+    separa_campos(interior, l.campos);
 }
 
 }  // namespace escrivex::cli

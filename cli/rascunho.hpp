@@ -2,8 +2,7 @@
 // line in the layout's own form "|CODE|field|...|".
 #pragma once
 
-#include <cstdio>
-#include <memory>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,67 +14,49 @@ namespace escrivex::cli {
 
 enum class EscolhaCodificacao { Automatica, Utf8, Windows1252 };
 
-// The whole input in memory, split into lines (without their line ends).
-struct Entrada {
-    std::string bytes;
-    Codificacao codificacao = Codificacao::Utf8;
-    std::vector<std::string_view> linhas;
-};
-
-// Reads the file at `caminho`; nothing, with the reason in `erro` (UTF-8), when it
-// cannot be read.
-std::optional<Entrada> le_entrada(const std::string &caminho, EscolhaCodificacao escolha, std::string &erro);
-
-// Splits bytes already in memory; a UTF-8 byte-order mark is dropped.
-Entrada separa_linhas(std::string bytes, EscolhaCodificacao escolha);
-
-// The input read a piece at a time, line after line, so that memory does not grow with
-// it. A regular file is read from disk (twice when its encoding is to be found: once to
-// tell whether it is UTF-8); anything else is read whole first.
-class LeitorDeEntrada {
+// The whole input in memory, split into lines (without their line ends). A line is kept
+// as its place in `bytes`, never as a view: the input can be moved or copied freely, and
+// the view of a line is made from the bytes it belongs to when it is asked for.
+class Entrada {
 public:
-    // Nothing, with the reason in `erro` (UTF-8), when the input cannot be read.
-    static std::unique_ptr<LeitorDeEntrada> abre(const std::string &caminho, EscolhaCodificacao escolha,
-                                                 std::string &erro);
-    // Over bytes already in memory.
-    LeitorDeEntrada(std::string bytes, EscolhaCodificacao escolha);
-    ~LeitorDeEntrada();
-    LeitorDeEntrada(const LeitorDeEntrada &) = delete;
-    LeitorDeEntrada &operator=(const LeitorDeEntrada &) = delete;
+    // The encoding of the input as a whole; with --codificacao auto, a UTF-8 input may
+    // still hold lines read as Windows-1252 (lidas_como_windows1252).
+    Codificacao codificacao = Codificacao::Utf8;
+    // Lines (1-based) that are not valid UTF-8 in an input otherwise read as UTF-8.
+    std::vector<int> lidas_como_windows1252;
 
-    Codificacao codificacao() const { return codificacao_; }
-    // The next line without its end (LF or CR LF), valid until the next call; false at the
-    // end of the input or when reading failed (see falhou).
-    bool proxima(std::string_view &linha);
-    bool falhou() const { return falhou_; }
-    // Bytes of the input and bytes consumed so far, for a progress bar.
-    std::size_t tamanho() const { return tamanho_; }
-    std::size_t consumidos() const { return consumidos_; }
+    std::size_t quantas() const { return trechos_.size(); }
+    std::string_view linha(std::size_t i) const;
+    Codificacao codificacao_da_linha(std::size_t i) const;
+    // True when no line holds anything but blanks.
+    bool vazia() const;
+    // What follows the line of record 9999 when the reading stopped there (see
+    // separa_linhas); empty otherwise.
+    std::string_view depois_do_fim() const;
+    bool parou_no_9999() const { return fim_ != std::string::npos; }
+
+    friend Entrada separa_linhas(std::string bytes, EscolhaCodificacao escolha, bool ate_o_9999);
 
 private:
-    LeitorDeEntrada() = default;
-    bool enche();
-
-    std::FILE *arquivo_ = nullptr;
-    std::string buffer_;  // bytes read and not yet consumed start at inicio_
-    std::size_t inicio_ = 0, fim_ = 0;
-    bool acabou_ = false, falhou_ = false, primeira_ = true, tira_marca_ = false;
-    Codificacao codificacao_ = Codificacao::Utf8;
-    std::size_t tamanho_ = 0, consumidos_ = 0;
+    struct Trecho {
+        std::size_t inicio;
+        std::size_t tamanho;
+        bool windows1252;
+    };
+    std::string bytes_;
+    std::vector<Trecho> trechos_;
+    std::size_t fim_ = std::string::npos;  // where the bytes after 9999 begin
 };
 
-// One line as the tool understands it, its pieces pointing into the line it was read
-// from or into its own storage: valid while that line is, and until it is read again.
-struct LinhaLida {
-    int numero = 0;
-    bool vazia = false;
-    std::string_view codigo;               // empty when the line has none
-    std::vector<std::string_view> campos;  // the fields after the code, in Windows-1252
-    std::string problema;                  // why the line cannot be passed on (UTF-8); empty when it can
-    std::string convertida;                // the line in Windows-1252, when it was UTF-8 beyond ASCII
-};
+// Splits bytes already in memory; a UTF-8 byte-order mark is dropped. With
+// `ate_o_9999`, the lines end with the first one of record 9999: the file ends there,
+// and what follows (a digital signature, as a rule) is kept apart, unsplit.
+Entrada separa_linhas(std::string bytes, EscolhaCodificacao escolha, bool ate_o_9999 = false);
 
-void analisa_linha(std::string_view texto, int numero, Codificacao codificacao, LinhaLida &l);
+// Reads the regular file at `caminho`; nothing, with the reason in `erro` (UTF-8), when
+// it cannot be read or is not a regular file (a directory, a FIFO, a device).
+std::optional<Entrada> le_entrada(const std::string &caminho, EscolhaCodificacao escolha, bool ate_o_9999,
+                                  std::string &erro);
 
 // One line as the tool understands it.
 struct Linha {
@@ -84,9 +65,12 @@ struct Linha {
     std::string codigo;                // the record code; empty when the line has none
     std::vector<std::string> campos;   // the fields after the code, in Windows-1252
     std::string problema;              // why the line cannot be passed on (UTF-8); empty when it can
+    std::string convertida;            // the line in Windows-1252, kept for the next line's use
 };
 
-// The same with pieces of its own.
 Linha analisa_linha(std::string_view texto, int numero, Codificacao codificacao);
+// The same into `l`, whose buffers the next lines reuse: a run over a file makes no new
+// texts for its usual lines.
+void analisa_linha(std::string_view texto, int numero, Codificacao codificacao, Linha &l);
 
 }  // namespace escrivex::cli

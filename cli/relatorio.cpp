@@ -64,6 +64,36 @@ void lista_sem_funcao(const Relatorio &r, std::ostream &o, const std::string &mo
     }
 }
 
+// Lines of a UTF-8 input that were not UTF-8, and how they were read.
+void aviso_de_codificacao(const Relatorio &r, std::ostream &o) {
+    const std::size_t n = r.linhas_windows1252.size();
+    if (n == 0) return;
+    o << "\nAviso: "
+      << (n == 1 ? "1 linha não é UTF-8 válido e foi lida"
+                 : std::to_string(n) + " linhas não são UTF-8 válido e foram lidas")
+      << " como Windows-1252 (as demais, como UTF-8): ";
+    constexpr std::size_t kMostradas = 10;
+    for (std::size_t i = 0; i < n && i < kMostradas; ++i) o << (i ? ", " : "") << r.linhas_windows1252[i];
+    o << (n > kMostradas ? ", ...\n" : "\n");
+}
+
+void lista_estrutura(const Relatorio &r, std::ostream &o) {
+    const auto n = std::count_if(r.achados.begin(), r.achados.end(),
+                                 [](const Achado &a) { return a.tipo == TipoAchado::Estrutura; });
+    o << "\nEstrutura conferida pelo leiaute " << r.leiaute
+      << (r.estrutura ? "" : " (--sem-estrutura: só o início, o fim e os blocos do arquivo)") << ": "
+      << (n == 0 ? "nenhum achado.\n" : plural(n, "achado", "achados") + ":\n");
+    for (const Achado &a : r.achados) {
+        if (a.tipo != TipoAchado::Estrutura) continue;
+        o << "  ";
+        if (a.linha > 0) o << "linha " << a.linha << " ";
+        if (!a.registro.empty()) o << "[" << a.registro << "] ";
+        o << "(" << a.regra << ")";
+        for (const std::string &m : a.mensagens) o << ": " << m;
+        o << "\n";
+    }
+}
+
 std::string descreve_arquivo(const Conferencia &c) {
     if (c.linha == 0) return "ausente no arquivo";
     if (c.arquivo) return "arquivo " + std::to_string(*c.arquivo);
@@ -145,11 +175,12 @@ void rodape_validar(const Relatorio &r, std::ostream &o) {
 }
 
 Json achado_json(const Achado &a) {
-    static constexpr const char *kTipos[] = {"erro", "observacao", "formato", "sem_funcao", "aviso"};
+    static constexpr const char *kTipos[] = {"erro", "observacao", "formato", "sem_funcao", "aviso", "estrutura"};
     Json j;
     j["linha"] = a.linha;
     j["registro"] = a.registro;
     j["tipo"] = kTipos[static_cast<int>(a.tipo)];
+    if (!a.regra.empty()) j["regra"] = a.regra;
     j["mensagens"] = a.mensagens;
     return j;
 }
@@ -170,8 +201,9 @@ Json conferencia_json(const Conferencia &c) {
 
 }  // namespace
 
-void Relatorio::acrescenta(int linha, std::string registro, TipoAchado tipo, std::vector<std::string> mensagens) {
-    achados.push_back({linha, std::move(registro), tipo, std::move(mensagens)});
+void Relatorio::acrescenta(int linha, std::string registro, TipoAchado tipo, std::vector<std::string> mensagens,
+                           std::string regra) {
+    achados.push_back({linha, std::move(registro), tipo, std::move(mensagens), std::move(regra)});
 }
 
 // A file that cannot be written fails at every call: one entry per message, counted.
@@ -186,7 +218,8 @@ void Relatorio::acrescenta_falha(std::string mensagem) {
 
 int Relatorio::codigo_saida() const {
     const bool achou = std::any_of(achados.begin(), achados.end(), [](const Achado &a) {
-        return a.tipo == TipoAchado::Erro || a.tipo == TipoAchado::Formato || a.tipo == TipoAchado::SemFuncao;
+        return a.tipo == TipoAchado::Erro || a.tipo == TipoAchado::Formato || a.tipo == TipoAchado::SemFuncao ||
+               a.tipo == TipoAchado::Estrutura;
     });
     const bool difere =
         std::any_of(conferencias.begin(), conferencias.end(), [](const Conferencia &c) { return !c.confere(); });
@@ -212,6 +245,8 @@ std::string mensagem_legivel(std::string_view windows1252) {
 void escreve_texto(const Relatorio &r, std::ostream &o) {
     o << (gerar(r) ? "Rascunho " : "Arquivo ") << r.arquivo << " (" << r.codificacao << ", "
       << plural(r.linhas, "linha", "linhas") << ")\n";
+    aviso_de_codificacao(r, o);
+    if (!gerar(r)) lista_estrutura(r, o);
     lista_achados(r, o, gerar(r) ? "Linhas não gravadas:" : "Linhas rejeitadas ou fora do formato:",
                   {TipoAchado::Erro, TipoAchado::Formato});
     lista_sem_funcao(r, o, kSemFuncao, "Registros que a biblioteca ainda não escreve (linhas não passadas):");
@@ -224,6 +259,8 @@ void escreve_texto(const Relatorio &r, std::ostream &o) {
         o << "\n";
     }
     lista_conferencias(r, o);
+    if (!gerar(r) && r.assinatura > 0)
+        o << "\nAssinatura digital depois do registro 9999: " << r.assinatura << " bytes (não conferida).\n";
     if (!r.falhas.empty()) {
         o << "\nFalhas de gravação:\n";
         for (const auto &[texto, vezes] : r.falhas)
@@ -241,9 +278,15 @@ void escreve_json(const Relatorio &r, std::ostream &o) {
     j["comando"] = r.comando;
     j["arquivo"] = r.arquivo;
     j["codificacao"] = r.codificacao;
+    j["linhas_windows1252"] = r.linhas_windows1252;
     j["saida"] = r.saida.empty() ? Json(nullptr) : Json(r.saida);
     j["linhas"] = r.linhas;
     j["linhas_gravadas"] = r.linhas_gravadas;
+    if (!gerar(r)) {
+        j["leiaute"] = r.leiaute;
+        j["estrutura"] = r.estrutura;
+        j["assinatura"] = r.assinatura > 0 ? Json({{"bytes", r.assinatura}}) : Json(nullptr);
+    }
     j["achados"] = Json::array();
     for (const Achado &a : r.achados) j["achados"].push_back(achado_json(a));
     j["encerramento"] = Json::array();

@@ -17,6 +17,7 @@ enum class TipoAchado {
     Formato,      // the tool could not pass the line on (form, field count, encoding, order)
     SemFuncao,    // a record type that the library does not write (yet), or none of the layout
     Aviso,        // the tool left out a line on purpose
+    Estrutura,    // validar: the file's structure is not the layout's (order, hierarchy, fields)
 };
 
 // The reasons of SemFuncao findings.
@@ -30,6 +31,7 @@ struct Achado {
     std::string registro;
     TipoAchado tipo = TipoAchado::Erro;
     std::vector<std::string> mensagens;  // UTF-8
+    std::string regra;                   // for Estrutura: the rule broken ("ordem", "hierarquia", ...)
 };
 
 // A closing figure of the file set against the one the library recomputes.
@@ -68,6 +70,7 @@ struct Relatorio {
     std::string comando;       // "gerar" or "validar"
     std::string arquivo;       // the input, as given
     std::string codificacao;   // of the input
+    std::vector<int> linhas_windows1252;  // lines not valid UTF-8 in a UTF-8 input, read as Windows-1252
     std::string saida;         // the output directory kept; empty for a scratch one
     long long linhas = 0;      // lines of the input
     long long linhas_gravadas = 0;  // lines of the bookkeeping file written
@@ -79,8 +82,14 @@ struct Relatorio {
     // Failures to write, as the library reported them (UTF-8), each with how many times.
     std::vector<std::pair<std::string, long long>> falhas;
     std::vector<std::string> arquivos_gravados;  // files of the output directory kept
+    // validar: the layout version of the structural checks, whether the finer ones ran,
+    // and the size of the digital signature after 9999 (0 when none).
+    std::string leiaute;
+    bool estrutura = false;
+    std::size_t assinatura = 0;
 
-    void acrescenta(int linha, std::string registro, TipoAchado tipo, std::vector<std::string> mensagens);
+    void acrescenta(int linha, std::string registro, TipoAchado tipo, std::vector<std::string> mensagens,
+                    std::string regra = {});
     void acrescenta_falha(std::string mensagem);
     // 0: nothing rejected, no difference; 1: findings.
     int codigo_saida() const;

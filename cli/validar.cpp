@@ -10,6 +10,7 @@
 #include <string>
 
 #include "codificacao.hpp"
+#include "estrutura.hpp"
 #include "execucao.hpp"
 #include "progresso.hpp"
 
@@ -56,8 +57,8 @@ struct NaoGravadas {
     std::array<long long, 10> por_bloco{};
     long long total = 0;
 
-    void conta(std::string_view codigo, int ordem, long long n = 1) {
-        if (!codigo.empty()) por_tipo[std::string(codigo)] += n;
+    void conta(const std::string &codigo, int ordem, long long n = 1) {
+        if (!codigo.empty()) por_tipo[codigo] += n;
         if (ordem >= 0) por_bloco[indice(ordem)] += n;
         total += n;
     }
@@ -65,25 +66,33 @@ struct NaoGravadas {
 
 class Validador {
 public:
-    Validador(Sessao &sessao, Relatorio &relatorio) : s_(sessao), r_(relatorio), resumos_(relatorio) {}
+    Validador(Sessao &sessao, Relatorio &relatorio, const Opcoes &opcoes, const Entrada &entrada)
+        : s_(sessao), r_(relatorio), e_(entrada), estrutura_(le_abertura(entrada), opcoes.estrutura), resumos_(relatorio) {
+        r_.leiaute = estrutura_.leiaute().versao();
+        r_.estrutura = opcoes.estrutura;
+    }
 
-    void processa(const LinhaLida &l);
+    void processa(const Linha &l);
     void encerra();
 
 private:
-    void reproduz(const LinhaLida &l, int indice, int ordem);
-    void reproduz_fechamento(const LinhaLida &l, int ordem);
-    void trata_9900(const LinhaLida &l);
+    void achados_de_estrutura();
+    void depois_do_fim();
+    void reproduz(const Linha &l, int indice_do_tipo, int ordem);
+    void reproduz_fechamento(const Linha &l, int ordem);
+    void trata_9900(const Linha &l);
     void chama_9900(int linha);
     void confere_9900();
-    Resultado chama(const LinhaLida &l, const Registro &r, std::span<const std::string_view> argumentos,
+    Resultado chama(const Linha &l, const Registro &r, std::span<const std::string_view> argumentos,
                     bool com_linhas);
-    void nao_passada(const LinhaLida &l, int ordem, TipoAchado tipo, std::string motivo);
+    void nao_passada(const Linha &l, int ordem, TipoAchado tipo, std::string motivo);
 
     Sessao &s_;
     Relatorio &r_;
+    const Entrada &e_;
+    Estrutura estrutura_;
     ResumosPorTipo resumos_;
-    std::vector<std::string_view> argumentos_;  // of the line being replayed
+    Argumentos argumentos_;  // of the line being replayed
     NaoGravadas nao_gravadas_;
     int bloco_atual_ = -1;  // the block of the last line with a code, for lines without one
     bool chamou_9900_ = false;
@@ -91,7 +100,9 @@ private:
     std::vector<Linha9900> linhas_9900_;
 };
 
-void Validador::processa(const LinhaLida &l) {
+void Validador::processa(const Linha &l) {
+    estrutura_.processa(l);
+    achados_de_estrutura();
     const int indice_do_tipo = l.codigo.empty() ? 0 : IdxOfReg(l.codigo);
     const bool do_leiaute = indice_do_tipo != 0;
     const int ordem = do_leiaute ? ordem_do_bloco(l.codigo.front()) : bloco_atual_;
@@ -106,26 +117,26 @@ void Validador::processa(const LinhaLida &l) {
     reproduz(l, indice_do_tipo, ordem);
 }
 
-void Validador::nao_passada(const LinhaLida &l, int ordem, TipoAchado tipo, std::string motivo) {
+void Validador::nao_passada(const Linha &l, int ordem, TipoAchado tipo, std::string motivo) {
     if (ordem >= 0) ++r_.blocos[indice(ordem)].nao_passadas;
     nao_gravadas_.conta(l.codigo, ordem);
-    r_.acrescenta(l.numero, std::string(l.codigo), tipo, {std::move(motivo)});
+    r_.acrescenta(l.numero, l.codigo, tipo, {std::move(motivo)});
 }
 
-void Validador::reproduz(const LinhaLida &l, int indice_do_tipo, int ordem) {
+void Validador::reproduz(const Linha &l, int indice_do_tipo, int ordem) {
     const Registro *r = entrada_para(indice_do_tipo, l.campos.size());
     if (!r)
         return nao_passada(l, ordem, TipoAchado::Formato,
                            "a linha tem " + std::to_string(l.campos.size()) + " campos depois do código; o registro " +
-                               std::string(l.codigo) + " tem " + campos_aceitos(l.codigo));
+                               l.codigo + " tem " + campos_aceitos(l.codigo));
     std::string problema;
-    if (!argumentos_de(*r, l.campos, argumentos_, problema)) return nao_passada(l, ordem, TipoAchado::Formato, problema);
-    if (!chama(l, *r, argumentos_, false).gravada) nao_gravadas_.conta(l.codigo, ordem);
+    if (!argumentos_.de(*r, l, problema)) return nao_passada(l, ordem, TipoAchado::Formato, problema);
+    if (!chama(l, *r, argumentos_.valores, false).gravada) nao_gravadas_.conta(l.codigo, ordem);
 }
 
 // A closing record of the file: the library writes its own at the same place, and the
 // two figures are set side by side.
-void Validador::reproduz_fechamento(const LinhaLida &l, int ordem) {
+void Validador::reproduz_fechamento(const Linha &l, int ordem) {
     const Registro &r = entrada_unica(l.codigo);
     const Resultado res = chama(l, r, std::span<const std::string_view>{}, true);
     if (!res.gravada) return nao_gravadas_.conta(l.codigo, ordem);
@@ -133,7 +144,7 @@ void Validador::reproduz_fechamento(const LinhaLida &l, int ordem) {
     c.linha = l.numero;
     c.registro = l.codigo;
     std::string texto;
-    for (std::size_t i = 0; i < l.campos.size(); ++i) texto.append(i ? "|" : "").append(l.campos[i]);
+    for (std::size_t i = 0; i < l.campos.size(); ++i) texto += (i ? "|" : "") + l.campos[i];
     c.arquivo = l.campos.size() == 1 ? numero_de(texto) : std::nullopt;
     if (!c.arquivo) c.arquivo_texto = escapa_controles(windows1252_para_utf8(texto));
     // The library's line: "|C990|12|".
@@ -147,16 +158,16 @@ void Validador::reproduz_fechamento(const LinhaLida &l, int ordem) {
 
 // The library's 9900 writes every total at once: it runs at the first 9900 line of the
 // file, and each line of the file is set against its figures at the end.
-void Validador::trata_9900(const LinhaLida &l) {
+void Validador::trata_9900(const Linha &l) {
     if (!chamou_9900_) chama_9900(l.numero);
     nao_gravadas_.conta("9900", ordem_do_bloco('9'));
-    linhas_9900_.push_back({l.numero, std::vector<std::string>(l.campos.begin(), l.campos.end())});
+    linhas_9900_.push_back({l.numero, l.campos});
 }
 
 void Validador::chama_9900(int linha) {
     chamou_9900_ = true;
     const Registro &r = entrada_unica("9900");
-    ResumoRegistro &g = resumos_("9900");
+    ResumoRegistro &g = r_.registros["9900"];
     ++g.passadas;
     const Resultado res = s_.chama(r, std::span<const std::string_view>{}, true);
     registra(r_, s_, linha, r, res);
@@ -207,7 +218,7 @@ void Validador::confere_9900() {
     for (auto &[tipo, c] : ausentes) r_.conferencias.push_back(std::move(c));
 }
 
-Resultado Validador::chama(const LinhaLida &l, const Registro &r, std::span<const std::string_view> argumentos,
+Resultado Validador::chama(const Linha &l, const Registro &r, std::span<const std::string_view> argumentos,
                            bool com_linhas) {
     ResumoRegistro &g = resumos_(l.codigo);
     ++g.passadas;
@@ -217,7 +228,25 @@ Resultado Validador::chama(const LinhaLida &l, const Registro &r, std::span<cons
     return res;
 }
 
+void Validador::achados_de_estrutura() {
+    for (AchadoEstrutura &a : estrutura_.retira_achados())
+        r_.acrescenta(a.linha, std::move(a.registro), TipoAchado::Estrutura, {std::move(a.mensagem)}, nome(a.regra));
+}
+
+// The file ends with 9999: what a signer appends after it is told, not replayed.
+void Validador::depois_do_fim() {
+    const DepoisDoFim d = examina_depois_do_fim(e_.depois_do_fim());
+    r_.assinatura = d.assinatura;
+    if (d.estranhos > 0)
+        r_.acrescenta(static_cast<int>(e_.quantas()) + 1, "", TipoAchado::Estrutura,
+                      {std::to_string(d.estranhos) + " bytes depois do registro 9999 que não são uma assinatura digital"},
+                      nome(Regra::Depois9999));
+}
+
 void Validador::encerra() {
+    estrutura_.encerra(static_cast<int>(e_.quantas()));
+    achados_de_estrutura();
+    depois_do_fim();
     if (!linhas_9900_.empty()) confere_9900();
     // In the order of the file; the types that it does not total at all come last.
     std::stable_sort(r_.conferencias.begin(), r_.conferencias.end(), [](const Conferencia &a, const Conferencia &b) {
@@ -235,7 +264,7 @@ int executa_validar(const Opcoes &opcoes, std::ostream &saida, std::ostream &err
         erros << "escrivex: não foi possível criar um diretório temporário para a reprodução; indique um com -s\n";
         return kErroDeUso;
     }
-    const auto entrada = prepara_entrada(opcoes, destino, erros);
+    const auto entrada = prepara_entrada(opcoes, destino, true, erros);
     if (!entrada) return kErroDeUso;
     Sessao sessao;
     if (!inicia(sessao, destino, opcoes.tabelas, erros)) return kErroDeUso;

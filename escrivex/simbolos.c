@@ -9,6 +9,12 @@ ESCRIVEX_1 {
   global:
     Escrivex_NovoTexto; Escrivex_LiberaTexto; Escrivex_DefineCaixaMensagem;
     Inicia_SPED; Finaliza_SPED; Info_Versao; Trata_SPED; vInscEst;
+    Escrivex_QuantidadeRegistros; Escrivex_NomeRegistro; Escrivex_ParametrosRegistro;
+    Escrivex_NomeParametro; Escrivex_CampoParametro; Escrivex_DecimaisParametro;
+    Escrivex_LarguraParametro;
+    Escrivex_QuantidadeValidadores; Escrivex_NomeValidador; Escrivex_ParametrosValidador;
+    Escrivex_UltimoRetorno; Escrivex_QuantidadeErros; Escrivex_Erro;
+    Escrivex_QuantidadeObservacoes; Escrivex_Observacao; Escrivex_UltimasLinhas;
     ESCRIVEX_REGISTROS(ESCRIVEX_NOME_REGISTRO)
     ESCRIVEX_VALIDADORES(ESCRIVEX_NOME_VALIDADOR)
   local: *;

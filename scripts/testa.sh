@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: as built for use,
-# and with AddressSanitizer and UndefinedBehaviorSanitizer, where any finding fails.
+# and with AddressSanitizer and UndefinedBehaviorSanitizer, where any finding fails; the
+# Python package's tests run once, against the library as built for use.
+# Then builds the tree with clang under the same sanitizers, runs what it tests there
+# (the command-line tool, whose golden scenarios prove the library's bytes), and runs
+# each fuzz target for a minute (ESCRIVEX_FUZZ_SEGUNDOS) from its corpus in the tree.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/instala-dependencias.sh
@@ -10,11 +14,35 @@ roda() {
   local pasta=$1; shift
   cmake -S . -B "$pasta" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   cmake --build "$pasta" -j "$nucleos"
-  (cd "$pasta" && ctest --output-on-failure -j "$nucleos")
+  # The Python package's tests run below, where pytest prints its own summary.
+  (cd "$pasta" && ctest --output-on-failure -j "$nucleos" -LE python)
 }
 
 echo "== Testes"
 roda build
+echo "== Testes do pacote Python"
+python=python3
+# Debian's pytest belongs to the system's interpreter, which another one may shadow.
+"$python" -c 'import pytest' 2>/dev/null || python=/usr/bin/python3
+biblioteca="$PWD/build/escrivex/libescrivex.so"
+(cd python && ESCRIVEX_BIBLIOTECA="$biblioteca" PYTHONDONTWRITEBYTECODE=1 "$python" -m pytest)
 echo "== Testes com AddressSanitizer e UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   roda build-sanitizado -DESCRIVEX_SANITIZAR=ON
+echo "== Clang, com os alvos de fuzzing"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  roda build-clang -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DESCRIVEX_FUZZ=ON
+segundos=${ESCRIVEX_FUZZ_SEGUNDOS:-60}
+for alvo in registros validadores; do
+  echo "== Fuzzing: $alvo, ${segundos} s"
+  novos=$(mktemp -d)
+  mkdir -p build-clang/achados
+  if ! build-clang/tests/fuzz/fuzz_$alvo -max_total_time="$segundos" -timeout=20 -print_final_stats=1 \
+        -artifact_prefix="build-clang/achados/$alvo-" "$novos" "tests/fuzz/corpus/$alvo" >"build-clang/fuzz-$alvo.log" 2>&1; then
+    tail -n 60 "build-clang/fuzz-$alvo.log"
+    echo "O alvo $alvo falhou; a entrada está em build-clang/achados/ e entra em tests/fuzz/corpus/$alvo/ depois de corrigida a falha."
+    exit 1
+  fi
+  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "build-clang/fuzz-$alvo.log" || true
+  rm -rf "$novos"
+done

@@ -3,6 +3,7 @@
 // line). The blocks' sources in records/ hold one entry per export as constant data.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "escrivex.h"
 #include "registro.hpp"
+#include "windows1252.hpp"
 
 namespace escrivex {
 
@@ -78,7 +80,8 @@ constexpr Verificacao falso_com_numeros(Validador v, uint8_t campo, const char *
 }
 constexpr Verificacao unico(const char *mensagem) { return {.regra = Regra::Unico, .mensagem = mensagem}; }
 
-// The message of the single-occurrence check of record `codigo` (a string literal).
+// The message of the single-occurrence check of record `codigo` (a string literal), in
+// UTF-8 like the rest of an entry, which converts it (elsewhere: w1252::texto).
 #define ESCRIVEX_MENSAGEM_UNICO(codigo)                                                           \
     "-1   Só deve haver 1(um) Registro" codigo " no arquivo do SPED : Função Registro" codigo         \
     " chamada mais de 1(uma) vez"
@@ -104,13 +107,11 @@ struct Efeito {
     Reg obrigatorios[4] = {};
 };
 
-// The trace header that an entry gets when it names none: " REGISTRO " and its code.
-inline constexpr char kCabecalhoPadrao[] = " REGISTRO ";
-
 struct Registro {
     const char *codigo = nullptr;      // the record code, also the line's first field
     const char *exportacao = nullptr;  // the export's name after "Registro" ("0110_SEM_CAMPO05")
-    const char *cabecalho = kCabecalhoPadrao;  // the trace header; null when the record has none
+    // The trace header; left empty, " REGISTRO " and the code (see define_entrada).
+    std::string_view cabecalho = {};
     int16_t largura = 0;               // the stored width of the labels
     std::span<const Campo> campos;
     std::span<const Verificacao> verificacoes = {};
@@ -126,6 +127,7 @@ struct Registro {
     void (*monta_linha)(Chamada &) = nullptr; // builds the line itself
     int32_t (*executa)(Chamada &) = nullptr;  // replaces the skeleton after the guard
     Reg tipo = Reg::Nenhum;  // its registry entry, set by define_entrada from the code
+    bool sem_cabecalho = false;  // the record's trace has no header line
     // The layout field (2 = the first after the code) of each parameter, when the
     // parameters do not follow the layout's order; fields are then normalised, traced
     // and written in the layout's order.
@@ -165,7 +167,8 @@ consteval Registro define_entrada(std::string_view exportacao, Registro r) {
     r.maior_linha = maior < (uint64_t{1} << 20) ? static_cast<uint32_t>(maior) : 0;
     r.codigo = kCodigos[static_cast<std::size_t>(tipo)].data();
     r.exportacao = exportacao.data();
-    if (r.cabecalho == kCabecalhoPadrao) r.cabecalho = detalhe::kCabecalhos[static_cast<std::size_t>(tipo)];
+    // Sizes, not addresses, are compared: the sanitizers' builds cannot fold the latter.
+    if (r.cabecalho.empty() && !r.sem_cabecalho) r.cabecalho = detalhe::kCabecalhos[static_cast<std::size_t>(tipo)];
     return r;
 }
 
@@ -176,10 +179,99 @@ ESCRIVEX_REGISTROS(ESCRIVEX_PARAMETROS)
 #undef ESCRIVEX_PARAMETROS
 }  // namespace parametros
 
+namespace detalhe {
+
+// An entry with its tables copied, so that its texts can be rewritten.
+template <const Registro &R>
+struct CopiaDaEntrada {
+    Registro registro = R;
+    std::array<Campo, R.campos.size()> campos{};
+    std::array<Verificacao, R.verificacoes.size()> verificacoes{};
+    std::array<Efeito, R.efeitos.size()> efeitos{};
+
+    constexpr CopiaDaEntrada() {
+        for (std::size_t i = 0; i < campos.size(); ++i) campos[i] = R.campos[i];
+        for (std::size_t i = 0; i < verificacoes.size(); ++i) verificacoes[i] = R.verificacoes[i];
+        for (std::size_t i = 0; i < efeitos.size(); ++i) efeitos[i] = R.efeitos[i];
+    }
+    // Every text of the entry that reaches the files or is compared with a field, in one order.
+    template <class F>
+    constexpr void cada_texto(F &&f) {
+        auto texto = [&](const char *&t) {
+            if (t) f(t);
+        };
+        // (the trace header is a view of a whole literal, so its bytes end in a NUL too)
+        if (!registro.cabecalho.empty()) {
+            const char *t = registro.cabecalho.data();
+            f(t);
+            registro.cabecalho = std::string_view(t);
+        }
+        texto(registro.fixo);
+        for (Campo &c : campos) texto(c.rotulo);
+        for (Verificacao &v : verificacoes) {
+            texto(v.mensagem);
+            texto(v.se.valor);
+            texto(v.e.valor);
+        }
+        for (Efeito &e : efeitos) {
+            texto(e.se.valor);
+            texto(e.e.valor);
+        }
+    }
+};
+
+// The entry R with every text in Windows-1252, its tables held here.
+template <const Registro &R, bool Utf8>
+struct EntradaEm1252 {
+    using Copia = CopiaDaEntrada<R>;
+    static constexpr std::size_t kBytes = [] {
+        Copia c;
+        std::size_t n = 1;
+        c.cada_texto([&](const char *&t) { n += w1252::tamanho(t, Utf8) + 1; });
+        return n;
+    }();
+    static constexpr std::array<char, kBytes> kTextos = [] {
+        std::array<char, kBytes> bytes{};
+        Copia c;
+        char *saida = bytes.data();
+        c.cada_texto([&](const char *&t) { saida = w1252::converte(t, saida, Utf8); });
+        return bytes;
+    }();
+    // The copy with its texts pointing into kTextos.
+    static constexpr Copia convertida() {
+        Copia c;
+        const char *p = kTextos.data();
+        c.cada_texto([&](const char *&t) {
+            const std::size_t n = w1252::tamanho(t, Utf8);
+            t = p;
+            p += n + 1;
+        });
+        return c;
+    }
+    static constexpr auto kCampos = convertida().campos;
+    static constexpr auto kVerificacoes = convertida().verificacoes;
+    static constexpr auto kEfeitos = convertida().efeitos;
+    static constexpr Registro kRegistro = [] {
+        Registro r = convertida().registro;
+        r.campos = kCampos;
+        r.verificacoes = kVerificacoes;
+        r.efeitos = kEfeitos;
+        return r;
+    }();
+};
+
+}  // namespace detalhe
+
+// The catalogue is written in UTF-8, as every source; its entries reach the files in
+// Windows-1252, converted while compiling (see windows1252.hpp).
+template <const Registro &R>
+inline constexpr const Registro &em_windows_1252 = detalhe::EntradaEm1252<R, ESCRIVEX_LITERAIS_UTF8>::kRegistro;
+
 // Defines the catalogue entry of export Registro<exp>: ESCRIVEX_ENTRADA(C170, .largura = 89,
 // .campos = kC170, ...). Its field rows must agree with the master list's parameter count.
 #define ESCRIVEX_ENTRADA(exp, ...)                                                                \
-    constexpr Registro R##exp = define_entrada(#exp, Registro{__VA_ARGS__});                      \
+    constexpr Registro R##exp##_fonte = define_entrada(#exp, Registro{__VA_ARGS__});              \
+    constexpr Registro R##exp = em_windows_1252<R##exp##_fonte>;                                 \
     static_assert(R##exp.n_parametros() == parametros::P##exp,                                   \
                   "Registro" #exp ": its fields disagree with its parameter count in the master list")
 

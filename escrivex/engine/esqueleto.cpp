@@ -30,7 +30,7 @@ class Argumentos {
 public:
     Argumentos(const EscrivexTexto *textos, int n, std::string_view *valores)
         : textos_(textos), n_(std::clamp(n, 0, kMaxCampos)) {
-        bool contados = false;
+        static_assert(kMaxCampos <= 64, "one bit per argument");
         for (int i = 0; i < n_; ++i) {
             const EscrivexTexto t = textos[i];
             // A constant with a length of 0 or more, the usual text, in one read of its
@@ -38,16 +38,19 @@ public:
             uint64_t contagens = 0;
             if constexpr (std::endian::native == std::endian::little)
                 if (t) std::memcpy(&contagens, t - sizeof contagens, sizeof contagens);
-            if ((contagens & 0x80000000U) != 0 && static_cast<int64_t>(contagens) >= 0)
+            if ((contagens & 0x80000000U) != 0 && static_cast<int64_t>(contagens) >= 0) {
                 valores[i] = std::string_view(t, static_cast<std::size_t>(contagens >> 32));
-            else
-                valores[i] = toma_texto(t, contados);
+                continue;
+            }
+            bool contado = false;
+            valores[i] = toma_texto(t, contado);
+            if (contado) contados_ |= uint64_t{1} << i;
         }
-        contados_ = contados;
     }
     ~Argumentos() {
-        if (!contados_) return;  // constants and null texts only, as most hosts pass
-        for (int i = 0; i < n_; ++i) devolve_texto(textos_[i]);
+        // Constants and null texts only, as most hosts pass, leave nothing to give back.
+        for (uint64_t resto = contados_; resto != 0; resto &= resto - 1)
+            devolve_texto(textos_[std::countr_zero(resto)]);
     }
     Argumentos(const Argumentos &) = delete;
     Argumentos &operator=(const Argumentos &) = delete;
@@ -56,7 +59,7 @@ public:
 private:
     const EscrivexTexto *textos_;
     int n_;
-    bool contados_ = false;
+    uint64_t contados_ = 0;  // bit i: a reference to textos_[i] was counted
 };
 
 // A new call of `r` whose first `dados` raw values are already in place.
@@ -163,7 +166,7 @@ bool data_usual(std::string_view b, std::string &oito) {
     const auto i = static_cast<std::size_t>(k);
     if (!data_usual(ch.brutos[i], ch.auxiliares[i]) && !formata_data(ch.brutos[i], ch.auxiliares[i]))
         ch.observacao(rotulo_armazenado(*ch.registro, k) +
-                      "\tData em formato não reconhecido, gravada vazia - Esperado: DD/MM/AAAA; Passado: " +
+                      "\tData em formato não reconhecido, gravada vazia - Esperado: DD/MM/AAAA; Passado: "_cp1252 +
                       escapa_controles(ch.brutos[i]));
     ch.brutos[i] = ch.auxiliares[i];
     return acrescenta_numerico(ch.brutos[i], 8, ch.campos);
@@ -318,7 +321,7 @@ int32_t aplica(Chamada &ch) {
 
     // A line that did not reach the file was not written: the call is rejected.
     if (!acrescenta_linha(monta_linha(ch), true)) {
-        ch.erro(std::string(kMensagemFalhaEscrita) + g.ArquivoSPED);
+        ch.erro(mensagem_de_falha_do_sped());
         return rejeita(ch);
     }
     aplica_efeitos(ch);
@@ -385,7 +388,7 @@ std::string escapa_controles(std::string_view texto) {
 void monta_rastro(const Chamada &ch) {
     Lista &rastro = geracao().ListaRastro;
     rastro.clear();
-    if (ch.registro->cabecalho) rastro.emplace_back(ch.registro->cabecalho);
+    if (!ch.registro->sem_cabecalho) rastro.emplace_back(ch.registro->cabecalho);
     em_ordem_do_leiaute(*ch.registro, [&](int k) {
         if (!ch.normalizado(k)) return;
         std::string &linha = rastro.emplace_back("\t");
@@ -404,7 +407,8 @@ namespace {
 // The call once its raw values are in place: the guard, then the skeleton.
 int32_t executa_com(Chamada &ch, const Registro &registro, int dados) {
     inicia_diagnostico();
-    if (!VerificaInicio()) {
+    // A broken generation refuses every record call; its one message was shown.
+    if (!VerificaInicio() || geracao().Interrompida) {
         conclui_diagnostico(-1);
         return -1;
     }
@@ -424,7 +428,7 @@ int32_t executa_com(Chamada &ch, const Registro &registro, int dados) {
 }  // namespace
 
 int32_t executa(const Registro &registro, const EscrivexTexto *argumentos, int n) {
-    return protegido<int32_t>(-1, [&]() -> int32_t {
+    return protegido<int32_t>("Registro", registro.exportacao ? registro.exportacao : "", -1, [&]() -> int32_t {
         Chamada &ch = chamada_atual();
         const Argumentos textos(argumentos, n, &ch.brutos[1]);
         return executa_com(ch, registro, textos.tamanho());
@@ -432,7 +436,7 @@ int32_t executa(const Registro &registro, const EscrivexTexto *argumentos, int n
 }
 
 int32_t executa(const Registro &registro, std::span<const std::string_view> valores) {
-    return protegido<int32_t>(-1, [&]() -> int32_t {
+    return protegido<int32_t>("Registro", registro.exportacao ? registro.exportacao : "", -1, [&]() -> int32_t {
         Chamada &ch = chamada_atual();
         const int n = static_cast<int>(std::min(valores.size(), static_cast<std::size_t>(kMaxCampos)));
         std::copy_n(valores.begin(), n, ch.brutos.begin() + 1);

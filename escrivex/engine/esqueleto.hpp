@@ -56,7 +56,7 @@ std::string rotulo_armazenado(const Registro &r, int k);
 bool Quebra_Sequencia(int k);
 
 inline constexpr std::string_view kObservacaoSequencia =
-    "\tQuebra de sequência conforme Lógica de Ordenação Inter-Registros.";
+    "\tQuebra de sequência conforme Lógica de Ordenação Inter-Registros."_cp1252;
 
 // The trace of the call, built only when it is about to be written.
 void monta_rastro(const Chamada &ch);

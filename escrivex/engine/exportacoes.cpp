@@ -9,25 +9,36 @@ using namespace escrivex;
 
 extern "C" {
 
+// A new text touches nothing the library shares: it needs no turn.
 ESCRIVEX_API EscrivexTexto ESCRIVEX_CALL Escrivex_NovoTexto(const char *bytes, int32_t tamanho) {
-    return protegido<EscrivexTexto>(nullptr, [&] { return novo_texto(bytes, tamanho); });
+    try {
+        return novo_texto(bytes, tamanho);
+    } catch (...) {
+        return nullptr;
+    }
 }
 
-ESCRIVEX_API void ESCRIVEX_CALL Escrivex_LiberaTexto(EscrivexTexto texto) { libera_texto(texto); }
+// A count that a call in progress may be changing, and the message function that it may
+// be calling, change in the library's turn; from the message function itself too.
+ESCRIVEX_API void ESCRIVEX_CALL Escrivex_LiberaTexto(EscrivexTexto texto) {
+    const Vez vez("Escrivex_LiberaTexto", {}, Vez::Reentrada::permitida);
+    libera_texto(texto);
+}
 
 ESCRIVEX_API void ESCRIVEX_CALL Escrivex_DefineCaixaMensagem(EscrivexCaixaMensagem funcao) {
+    const Vez vez("Escrivex_DefineCaixaMensagem", {}, Vez::Reentrada::permitida);
     plataforma::define_caixa_mensagem(funcao);
 }
 
 ESCRIVEX_API int32_t ESCRIVEX_CALL Inicia_SPED(EscrivexTexto saida, EscrivexTexto entrada) {
-    return protegido<int32_t>(-1, [&] {
+    return protegido<int32_t>("Inicia_SPED", -1, [&] {
         const Argumento s(saida), e(entrada);
         return escrivex::Inicia_SPED(s.valor(), e.valor());
     });
 }
 
 ESCRIVEX_API void ESCRIVEX_CALL Finaliza_SPED(void) {
-    protegido<int>(0, [] {
+    protegido<int>("Finaliza_SPED", 0, [] {
         escrivex::Finaliza_SPED();
         return 0;
     });
@@ -36,11 +47,47 @@ ESCRIVEX_API void ESCRIVEX_CALL Finaliza_SPED(void) {
 ESCRIVEX_API int32_t ESCRIVEX_CALL Info_Versao(void) { return 121; }
 
 ESCRIVEX_API void ESCRIVEX_CALL Trata_SPED(EscrivexTexto linha) {
-    protegido<int>(0, [&] {
+    protegido<int>("Trata_SPED", 0, [&] {
         const Argumento l(linha);
         escrivex::Trata_SPED(l.valor());
         return 0;
     });
+}
+
+}  // extern "C"
+
+// ---- What the last call left -------------------------------------------------------
+
+namespace {
+
+const char *item(const Lista &lista, int32_t i) {
+    return i >= 0 && static_cast<std::size_t>(i) < lista.size() ? lista[static_cast<std::size_t>(i)].c_str() : nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_UltimoRetorno(void) { return ultima_chamada().retorno; }
+
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_QuantidadeErros(void) {
+    return static_cast<int32_t>(ultima_chamada().erros.size());
+}
+
+ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_Erro(int32_t i) { return item(ultima_chamada().erros, i); }
+
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_QuantidadeObservacoes(void) {
+    return static_cast<int32_t>(ultima_chamada().observacoes.size());
+}
+
+ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_Observacao(int32_t i) {
+    return item(ultima_chamada().observacoes, i);
+}
+
+ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_UltimasLinhas(int32_t *tamanho) {
+    const std::string &linhas = ultima_chamada().linhas();
+    if (tamanho) *tamanho = static_cast<int32_t>(linhas.size());
+    return linhas.c_str();
 }
 
 }  // extern "C"

@@ -51,15 +51,15 @@ std::string primeira_falha(std::string_view saida, std::string_view entrada) {
     const Geracao &g = geracao();
     const std::string dir_saida = pl::junta(saida, "");
     if (saida.empty() || !pl::diretorio_existe(dir_saida))
-        return "Erro. Diretório de saída informado inexistente. " + dir_saida;
+        return "Erro. Diretório de saída informado inexistente. "_cp1252 + dir_saida;
     const std::string dir_entrada = pl::junta(entrada, "");
     if (entrada.empty() || !pl::diretorio_existe(dir_entrada))
-        return "Erro. Diretório de entrada informado inexistente. " + dir_entrada;
+        return "Erro. Diretório de entrada informado inexistente. "_cp1252 + dir_entrada;
     const std::pair<const std::string *, const char *> tabelas[] = {
-        {&g.ArquivoCFOP, "Erro. O arquivo de entrada CFOP.RES não foi encontrado em "},
-        {&g.ArquivoMunicipio, "Erro. O arquivo de entrada MUNICIPIO.RES não foi encontrado em "},
-        {&g.ArquivoNCM, "Erro. O arquivo de entrada NCM.RES não foi encontrado em "},
-        {&g.ArquivoPais, "Erro. O arquivo de entrada PAIS.RES não foi encontrado em "},
+        {&g.ArquivoCFOP, "Erro. O arquivo de entrada CFOP.RES não foi encontrado em "_cp1252},
+        {&g.ArquivoMunicipio, "Erro. O arquivo de entrada MUNICIPIO.RES não foi encontrado em "_cp1252},
+        {&g.ArquivoNCM, "Erro. O arquivo de entrada NCM.RES não foi encontrado em "_cp1252},
+        {&g.ArquivoPais, "Erro. O arquivo de entrada PAIS.RES não foi encontrado em "_cp1252},
     };
     for (const auto &[caminho, mensagem] : tabelas)
         if (!pl::arquivo_existe(*caminho)) return mensagem + *caminho;
@@ -71,9 +71,9 @@ std::string primeira_falha(std::string_view saida, std::string_view entrada) {
 bool remove_anteriores() {
     Geracao &g = geracao();
     const std::pair<const std::string *, const char *> anteriores[] = {
-        {&g.ArquivoSPED, "\tO arquivo de SPED previamente existente foi substituído pelo novo arquivo gerado."},
-        {&g.ArquivoErro, "\tO arquivo de ERRO previamente existente foi substituído pelo novo arquivo gerado."},
-        {&g.ArquivoLog, "\tO arquivo de LOG previamente existente foi substituído pelo novo arquivo gerado."},
+        {&g.ArquivoSPED, "\tO arquivo de SPED previamente existente foi substituído pelo novo arquivo gerado."_cp1252},
+        {&g.ArquivoErro, "\tO arquivo de ERRO previamente existente foi substituído pelo novo arquivo gerado."_cp1252},
+        {&g.ArquivoLog, "\tO arquivo de LOG previamente existente foi substituído pelo novo arquivo gerado."_cp1252},
     };
     for (const auto &[caminho, aviso] : anteriores) {
         if (!pl::arquivo_existe(*caminho)) continue;
@@ -86,11 +86,10 @@ bool remove_anteriores() {
     return true;
 }
 
-}  // namespace
-
-int Inicia_SPED(std::string_view saida, std::string_view entrada) {
+int inicia(std::string_view saida, std::string_view entrada) {
     Geracao &g = geracao();
     if (g.Iniciado) return -1;
+    g.Interrompida = false;
     pl::fecha_arquivos();
     libera_listas();
     monta_caminhos(saida, entrada);
@@ -111,6 +110,17 @@ int Inicia_SPED(std::string_view saida, std::string_view entrada) {
     return 0;
 }
 
+}  // namespace
+
+int Inicia_SPED(std::string_view saida, std::string_view entrada) {
+    // The start is a call of its own: what is read of the last call afterwards is its
+    // notices, not what the closing records of an earlier generation left.
+    inicia_diagnostico();
+    const int retorno = inicia(saida, entrada);
+    conclui_diagnostico(retorno);
+    return retorno;
+}
+
 void Finaliza_SPED() {
     Geracao &g = geracao();
     if (g.Iniciado) {
@@ -119,6 +129,7 @@ void Finaliza_SPED() {
     }
     pl::fecha_arquivos();
     g.Iniciado = false;
+    g.Interrompida = false;
 }
 
 }  // namespace escrivex

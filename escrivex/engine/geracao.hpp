@@ -7,12 +7,17 @@
 #include <string_view>
 #include <vector>
 
+#include "windows1252.hpp"
+
 namespace escrivex {
 
 using Lista = std::vector<std::string>;
 
 struct Geracao {
     bool Iniciado = false;
+    // The bookkeeping file is gone from its folder: record calls are refused until the
+    // generation is closed.
+    bool Interrompida = false;
     Lista ListaErros;
     Lista ListaRastro;
     Lista ListaObservacoes;
@@ -30,20 +35,22 @@ struct Geracao {
 
 Geracao &geracao();
 
-// What the last record call left: its result, the messages it wrote to erro.txt and the
-// lines it appended to the bookkeeping file. Whoever drives the library in process (the
-// command-line tool, the tests) reads a call's outcome here instead of parsing erro.txt.
+// What the last call of a record function, Trata_SPED or Inicia_SPED left: its result,
+// the messages it wrote to erro.txt and the lines it appended to the bookkeeping file.
+// Whoever drives the library (the command-line tool, the tests, hosts through the
+// Escrivex_ extensions) reads a call's outcome here instead of parsing erro.txt.
 struct Diagnostico {
     int32_t retorno = 0;
     Lista erros;
     Lista observacoes;
-    // The lines written, each followed by CR LF.
-    std::string linhas() const;
+    // The lines written, each followed by CR LF; valid until the next call.
+    const std::string &linhas() const;
 
     // The lines copied as they were written, and the last one when it was left where the
-    // call built it (which stays until the next call): the usual call copies nothing.
-    std::string copiadas;
-    std::string_view deixada;
+    // call built it (which stays until the next call): the usual call copies nothing, and
+    // linhas() copies it when asked.
+    mutable std::string copiadas;
+    mutable std::string_view deixada;
 };
 
 const Diagnostico &ultima_chamada();
@@ -55,7 +62,7 @@ void conclui_diagnostico(int32_t retorno);
 bool VerificaInicio();
 
 inline constexpr std::string_view kMensagemSemGeracao =
-    "-0   Função Inicia_SPED não foi chamada antes de chamar uma função de registro";
+    "-0   Função Inicia_SPED não foi chamada antes de chamar uma função de registro"_cp1252;
 
 // 0 when the generation is open; -1 when one already was or a check failed.
 int Inicia_SPED(std::string_view saida, std::string_view entrada);

@@ -21,8 +21,15 @@ void itens(std::string &bloco, const Lista &lista) {
     }
 }
 
+// erro.txt and log.txt are opened again when they were removed or replaced meanwhile, as
+// an opening for every write would do.
 void grava(const std::string &caminho, std::string_view bytes) {
-    if (!pl::acrescenta(caminho, bytes)) pl::mostra_mensagem(std::string(kMensagemFalhaEscrita) + caminho);
+    if (pl::acrescenta(caminho, bytes)) return;
+    if (pl::substituido(caminho)) {
+        pl::fecha_arquivo(caminho);
+        if (pl::acrescenta(caminho, bytes)) return;
+    }
+    pl::mostra_mensagem(std::string(kMensagemFalhaEscrita) + caminho);
 }
 
 Diagnostico &diagnostico() {
@@ -46,7 +53,7 @@ void grava_bloco(const Lista &erros) {
     }
     if (!g.ListaObservacoes.empty()) {
         linha(bloco, "");
-        linha(bloco, "\tObservação do Registro:");
+        linha(bloco, "\tObservação do Registro:"_cp1252);
         itens(bloco, g.ListaObservacoes);
     }
     grava(g.ArquivoErro, bloco);
@@ -58,10 +65,10 @@ std::string inteiro(long long n) { return std::to_string(n); }
 
 const Diagnostico &ultima_chamada() { return diagnostico(); }
 
-std::string Diagnostico::linhas() const {
-    std::string todas = copiadas;
-    if (!deixada.empty()) todas.append(deixada).append(kFimDeLinha);
-    return todas;
+const std::string &Diagnostico::linhas() const {
+    if (!deixada.empty()) copiadas.append(deixada).append(kFimDeLinha);
+    deixada = {};
+    return copiadas;
 }
 
 void inicia_diagnostico() {
@@ -75,8 +82,12 @@ void inicia_diagnostico() {
 
 void conclui_diagnostico(int32_t retorno) { diagnostico().retorno = retorno; }
 
+// The bookkeeping file is the one the generation opened. Gone from its folder (removed,
+// replaced, the folder removed or recreated), it cannot be completed: a new file at its
+// path would start in the middle of the month. The generation is broken, which the host
+// hears once; the record calls that follow are refused.
 bool acrescenta_linha(std::string_view texto, bool estavel) {
-    const Geracao &g = geracao();
+    Geracao &g = geracao();
     if (pl::acrescenta(g.ArquivoSPED, texto, kFimDeLinha)) {
         Diagnostico &d = diagnostico();
         if (!d.deixada.empty()) d.copiadas.append(d.deixada).append(kFimDeLinha);
@@ -87,13 +98,42 @@ bool acrescenta_linha(std::string_view texto, bool estavel) {
             d.copiadas.append(texto).append(kFimDeLinha);
         return true;
     }
-    pl::mostra_mensagem(std::string(kMensagemFalhaEscrita) + g.ArquivoSPED);
+    if (pl::substituido(g.ArquivoSPED)) {
+        g.Interrompida = true;
+        pl::mostra_mensagem(mensagem_de_interrupcao(g.ArquivoSPED));
+    } else {
+        pl::mostra_mensagem(std::string(kMensagemFalhaEscrita) + g.ArquivoSPED);
+    }
     return false;
+}
+
+bool acrescenta_linhas(std::span<const std::string> linhas) {
+    std::string bytes;
+    for (const std::string &l : linhas) {
+        if (!bytes.empty()) bytes.append(kFimDeLinha);
+        bytes.append(l);
+    }
+    return acrescenta_linha(bytes);
+}
+
+std::string mensagem_de_falha_do_sped() {
+    const Geracao &g = geracao();
+    if (g.Interrompida) return mensagem_de_interrupcao(g.ArquivoSPED);
+    return std::string(kMensagemFalhaEscrita) + g.ArquivoSPED;
+}
+
+std::string mensagem_de_interrupcao(std::string_view caminho) {
+    return "Erro. O arquivo "_cp1252 + std::string(caminho) +
+           " foi removido ou substituído durante a geração: as chamadas seguintes serão recusadas."_cp1252;
 }
 
 void Trata_SPED(std::string_view texto) {
     inicia_diagnostico();
     if (!VerificaInicio()) return;
+    if (geracao().Interrompida) {
+        esvazia_listas();
+        return;
+    }
     acrescenta_linha(texto);
     if (!geracao().ListaObservacoes.empty()) grava_bloco({});
     esvazia_listas();
@@ -129,7 +169,7 @@ void EstatisticaRegistros() {
     const char sep = pl::separador_decimal();
     const std::string regra(53, '-');
     std::string log;
-    linha(log, "Estastísticas dos Registros:");
+    linha(log, "Estastísticas dos Registros:"_cp1252);
     linha(log, "");
     linha(log, "REGISTROS\tOK\tOBS\tERROS\t%ERRO\tTOTAL");
     linha(log, regra);

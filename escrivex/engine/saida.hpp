@@ -1,6 +1,7 @@
 // The three files of a generation: the bookkeeping file, erro.txt and log.txt.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,13 @@ inline constexpr std::string_view kFimDeLinha = "\r\n";
 // could not be written. `estavel`: the line's bytes stay as they are until the next call,
 // so that the call's record of its lines can point at them instead of copying them.
 bool acrescenta_linha(std::string_view linha, bool estavel = false);
+// Appends lines to the bookkeeping file in one write: all of them, or none.
+bool acrescenta_linhas(std::span<const std::string> linhas);
+
+// The message of a generation broken because its bookkeeping file is gone.
+std::string mensagem_de_interrupcao(std::string_view caminho);
+// The error of a call whose line did not reach the bookkeeping file.
+std::string mensagem_de_falha_do_sped();
 
 // The line of a record call (or of the host): appends it, writes the pending trace and
 // observations to erro.txt when there are observations, and closes the call.

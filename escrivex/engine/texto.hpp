@@ -8,29 +8,25 @@
 #include <string_view>
 
 #include "escrivex.h"
+#include "vez.hpp"
 
 namespace escrivex {
 
 EscrivexTexto novo_texto(const char *bytes, int32_t tamanho);
 void libera_texto(EscrivexTexto texto);
 
-namespace detalhe {
-// The two counts that stand before the characters.
-inline int32_t contagem(EscrivexTexto texto, int posicao) noexcept {
-    int32_t v;
-    std::memcpy(&v, texto - (2 - posicao) * sizeof(int32_t), sizeof v);
-    return v;
-}
-}  // namespace detalhe
-
-// Counts one reference to a text for the span of a call, constants (a negative count)
-// untouched; answers its characters, zero bytes included, a null text being the empty
-// one. `contado` becomes true when a reference was counted.
+// Counts one reference to a text for the span of a call and answers its characters,
+// zero bytes included, a null text being the empty one. Constants (a negative count)
+// are never touched, and neither is a count at its largest value, which one more
+// reference would overflow: such a text lives as long as a constant. `contado` tells
+// whether a reference was counted, to be given back by devolve_texto.
 inline std::string_view toma_texto(EscrivexTexto texto, bool &contado) noexcept {
+    contado = false;
     if (!texto) return {};
+    // The counts are read and written byte by byte, as a host's block need not be aligned.
     int32_t contagens[2];  // references, length
     std::memcpy(contagens, texto - sizeof contagens, sizeof contagens);
-    if (contagens[0] >= 0) [[unlikely]] {
+    if (contagens[0] >= 0 && contagens[0] != INT32_MAX) [[unlikely]] {
         const int32_t mais = contagens[0] + 1;
         std::memcpy(const_cast<char *>(texto) - sizeof contagens, &mais, sizeof mais);
         contado = true;
@@ -38,23 +34,24 @@ inline std::string_view toma_texto(EscrivexTexto texto, bool &contado) noexcept 
     return {texto, static_cast<std::size_t>(std::max(contagens[1], 0))};
 }
 
-// Gives the reference back, releasing the text when that was the last one.
-inline void devolve_texto(EscrivexTexto texto) noexcept {
-    if (texto && detalhe::contagem(texto, 0) >= 0) libera_texto(texto);
-}
+// Gives back the reference that toma_texto counted, releasing the text when that was
+// the last one.
+inline void devolve_texto(EscrivexTexto texto) noexcept { libera_texto(texto); }
 
 // One text argument for the span of a call: counts a reference on entry and gives it
 // back on exit, releasing the text when that was the last one. Constants (a negative
-// count) are never touched.
+// count) are never touched, and neither is a count at its largest value, which one
+// more reference would overflow: such a text lives as long as a constant.
 class Argumento {
 public:
     Argumento() noexcept = default;
     explicit Argumento(EscrivexTexto texto) noexcept { toma(texto); }
-    ~Argumento() { devolve_texto(texto_); }
+    ~Argumento() {
+        if (contado_) devolve_texto(texto_);
+    }
     void toma(EscrivexTexto texto) noexcept {
-        bool contado = false;
         texto_ = texto;
-        valor_ = toma_texto(texto, contado);
+        valor_ = toma_texto(texto, contado_);
     }
     Argumento(const Argumento &) = delete;
     Argumento &operator=(const Argumento &) = delete;
@@ -64,17 +61,27 @@ public:
 
 private:
     EscrivexTexto texto_ = nullptr;
+    bool contado_ = false;  // a reference was added on entry
     std::string_view valor_;
 };
 
-// Runs the body of an export so that nothing thrown inside reaches the host.
+// Runs the body of the export `nome` + `sufixo` in its turn (see Vez), so that no other
+// call runs meanwhile, and so that nothing thrown inside reaches the host. A call
+// refused as made during another one answers `falha`.
 template <class R, class F>
-R protegido(R falha, F &&corpo) noexcept {
+R protegido(std::string_view nome, std::string_view sufixo, R falha, F &&corpo) noexcept {
+    const Vez vez(nome, sufixo);
+    if (!vez.concedida()) return falha;
     try {
         return corpo();
     } catch (...) {
         return falha;
     }
+}
+
+template <class R, class F>
+R protegido(std::string_view nome, R falha, F &&corpo) noexcept {
+    return protegido(nome, {}, falha, corpo);
 }
 
 }  // namespace escrivex

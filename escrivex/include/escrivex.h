@@ -79,11 +79,30 @@ ESCRIVEX_API void ESCRIVEX_CALL Escrivex_LiberaTexto(EscrivexTexto texto);
 typedef void(ESCRIVEX_CALL *EscrivexCaixaMensagem)(const char *texto);
 ESCRIVEX_API void ESCRIVEX_CALL Escrivex_DefineCaixaMensagem(EscrivexCaixaMensagem funcao);
 
+/*
+ * Threads and calls from the message function. The library serves one call at a time:
+ * calls from several threads wait for one another (while a message function runs, too).
+ * A generation is one sequence of calls, written in the order the calls are served: its
+ * records must come from one sequence of calls, one thread or threads that take turns
+ * in an order of the host's own.
+ * A call made while another call is in progress on the same thread (from the message
+ * function) is refused: -1, or false for a validator, after one message; nothing is
+ * written or counted, and the call in progress goes on. Escrivex_NovoTexto,
+ * Escrivex_LiberaTexto, Escrivex_DefineCaixaMensagem and Info_Versao may be called from
+ * the message function. A message function must not wait for another thread that calls
+ * the library: that thread waits for the call that shows the message.
+ */
+
 /* ---- The generation ------------------------------------------------------------- */
 
 /* Opens a generation writing to `saida` and reading the four tables of `entrada`.
  * 0 when it is open; -1 when one was already open or a check failed (message box).
- * Every start sees the reference tables as they are on disk at that moment. */
+ * Every start sees the reference tables as they are on disk at that moment.
+ * The bookkeeping file of a generation is the file it created: when it is removed or
+ * replaced, or its folder removed or recreated, the generation is broken; a message says
+ * so once, and every record call that follows answers -1 until Finaliza_SPED. A file only
+ * renamed away keeps receiving the lines. (When that is noticed: see the output files
+ * below.) */
 ESCRIVEX_API int32_t ESCRIVEX_CALL Inicia_SPED(EscrivexTexto saida, EscrivexTexto entrada);
 
 /* Writes log.txt and closes the generation; nothing when none is open. */
@@ -102,12 +121,14 @@ ESCRIVEX_API void ESCRIVEX_CALL Trata_SPED(EscrivexTexto linha);
  *
  * Output files. Each accepted line reaches Tributal.txt with one write before its call
  * returns (likewise Trata_SPED's line and each block of erro.txt); the files stay open
- * between calls. Whether the open file is still the one at its path is checked at most
- * once every 100 ms of monotonic time, on the open file itself: a file removed or
- * replaced, or left in a removed folder, is noticed by the first call after the next
- * check (not necessarily by the very next call), and is then opened again by its path,
- * which fails with the usual message when the folder is gone. A file only renamed away
- * keeps receiving the lines.
+ * between calls and their paths are not opened again. Whether an open file is still
+ * linked to a name is checked at most once every 100 ms of monotonic time, on the open
+ * file itself (its link count): a file removed or replaced, or left in a removed folder,
+ * is noticed by the first call after the next check, not necessarily by the very next
+ * call; lines accepted before that went to the file that was removed. A Tributal.txt so
+ * noticed breaks the generation (see Inicia_SPED): that call and the record calls that
+ * follow answer -1. An erro.txt or log.txt so noticed is created again at its path. A
+ * file only renamed away keeps receiving the lines.
  */
 #include "escrivex_registros.h"
 
@@ -131,6 +152,44 @@ ESCRIVEX_VALIDADORES(ESCRIVEX_PROTOTIPO_VALIDADOR)
 
 /* The state registration and its state abbreviation. */
 ESCRIVEX_API bool ESCRIVEX_CALL vInscEst(EscrivexTexto inscricao, EscrivexTexto uf);
+
+/* ---- For hosts that bind the exports at run time -------------------------------- */
+/*
+ * The record exports of ESCRIVEX_REGISTROS in file order, i counted from 0: how many
+ * there are; the name of export i after "Registro" ("C100", "0110_SEM_CAMPO05"); its
+ * parameter count; and, for its parameter k counted from 0, the layout's name of the
+ * field it carries (the prototype's name), that field's number in the layout (1 being
+ * the record code), its decimal places (-1: none) and its exact width (0: its size is a
+ * maximum). Out of range: a null name, -1 for the numbers. The names live as long as
+ * the library.
+ */
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_QuantidadeRegistros(void);
+ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_NomeRegistro(int32_t i);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_ParametrosRegistro(int32_t i);
+ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_NomeParametro(int32_t i, int32_t k);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_CampoParametro(int32_t i, int32_t k);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_DecimaisParametro(int32_t i, int32_t k);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_LarguraParametro(int32_t i, int32_t k);
+
+/* The validators: those of ESCRIVEX_VALIDADORES, then vInscEst; the name of validator i
+ * and its parameter count. Out of range: a null name and -1. */
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_QuantidadeValidadores(void);
+ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_NomeValidador(int32_t i);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_ParametrosValidador(int32_t i);
+
+/*
+ * What the last call of Inicia_SPED, Trata_SPED or a record export left: its result;
+ * the error messages and the observations that it wrote to erro.txt, i counted from 0;
+ * and the lines that it appended to the bookkeeping file, each followed by CR LF (their
+ * length in bytes goes to `tamanho` when it is not null). Windows-1252 texts, valid
+ * until the next of those calls; a null text when i is out of range.
+ */
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_UltimoRetorno(void);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_QuantidadeErros(void);
+ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_Erro(int32_t i);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_QuantidadeObservacoes(void);
+ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_Observacao(int32_t i);
+ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_UltimasLinhas(int32_t *tamanho);
 
 #ifdef __cplusplus
 }

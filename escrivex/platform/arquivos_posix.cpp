@@ -51,10 +51,10 @@ bool remove_arquivo(std::string_view caminho) {
 
 namespace {
 
-// An output file kept open between calls, so that a line costs one write. Whether it is
-// still the file at its path is checked on a clock (see Prazo), by its descriptor: a
-// link count of 0 means it was removed or replaced, or its folder removed, and it is then
-// opened again by its path, which fails as an open would when the folder is gone. A file
+// An output file kept open between calls, so that a line costs one write. It stays the
+// file that was opened first: its path is not opened again while it is open. Whether it
+// is still linked to a name is checked on a clock (see Prazo), by its descriptor: a link
+// count of 0 means it was removed, replaced at its path or its folder removed. A file
 // renamed away keeps its links and keeps receiving the lines.
 struct Aberto {
     std::string caminho;
@@ -71,35 +71,59 @@ struct Aberto {
 // The three files of a generation: bookkeeping file, erro.txt, log.txt.
 Aberto abertos[3];
 
+Aberto *aberto(std::string_view caminho) {
+    for (Aberto &a : abertos)
+        if (a.fd >= 0 && a.caminho == caminho) return &a;
+    return nullptr;
+}
+
 Aberto &aberto_para(std::string_view caminho) {
+    if (Aberto *a = aberto(caminho)) return *a;
     Aberto *livre = &abertos[0];
-    for (Aberto &a : abertos) {
-        if (a.fd >= 0 && a.caminho == caminho) return a;
+    for (Aberto &a : abertos)
         if (a.fd < 0) livre = &a;
-    }
     livre->fecha();
     return *livre;
 }
 
-// Still linked to a path (the check that runs on the clock).
-bool ainda_ligado(int fd) {
+// The regular file at the path, created when missing; -1 when there is none and none
+// can be created. A symbolic link is not followed (O_NOFOLLOW), and a FIFO without a
+// reader is not waited for (O_NONBLOCK, which regular files ignore).
+int abre(const std::string &caminho) {
+    const int fd = ::open(caminho.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0) return -1;
     struct stat info {};
-    return ::fstat(fd, &info) == 0 && info.st_nlink > 0;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
-// A descriptor of the file at the path; -1 when there is none and none can be created.
+// Gone from the file system: no name links to it any more.
+bool desligado(int fd) {
+    struct stat info {};
+    return ::fstat(fd, &info) != 0 || info.st_nlink == 0;
+}
+
+// A descriptor of the file; -1 when it cannot be opened, or when the check on the clock
+// finds it gone from the file system (and then at every call, until it is closed).
 int descritor(Aberto &a, std::string_view caminho) {
-    if (a.fd >= 0 && (!a.verificacao.devido() || ainda_ligado(a.fd))) return a.fd;
-    a.fecha();
-    const auto c = caminho_do_sistema(caminho);
-    if (!c) return -1;
-    const int fd = ::open(c->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return -1;
-    a.fd = fd;
-    a.caminho = *c;
-    a.verificacao = Prazo{};
-    (void)a.verificacao.devido();  // the file just opened is the file at its path
-    return fd;
+    if (a.fd < 0) {
+        const auto c = caminho_do_sistema(caminho);
+        if (!c) return -1;
+        a.fd = abre(*c);
+        if (a.fd < 0) return -1;
+        a.caminho = *c;
+        a.verificacao = Prazo{};
+        (void)a.verificacao.devido();  // the file just opened is the file at its path
+        return a.fd;
+    }
+    if (a.verificacao.devido() && desligado(a.fd)) {
+        a.verificacao.antecipa();
+        return -1;
+    }
+    return a.fd;
 }
 
 }  // namespace
@@ -120,11 +144,20 @@ bool acrescenta(std::string_view caminho, std::string_view bytes, std::string_vi
     // they are the last `n` bytes of the file.
     struct stat info {};
     if (n > 0 && ::fstat(fd, &info) == 0 && info.st_size >= n) (void)::ftruncate(fd, info.st_size - n);
-    a.fecha();
     return false;
 }
 
 bool acrescenta(std::string_view caminho, std::string_view bytes) { return acrescenta(caminho, bytes, {}); }
+
+bool substituido(std::string_view caminho) {
+    const Aberto *a = aberto(caminho);
+    struct stat info {};
+    return a && ::fstat(a->fd, &info) == 0 && info.st_nlink == 0;
+}
+
+void fecha_arquivo(std::string_view caminho) {
+    if (Aberto *a = aberto(caminho)) a->fecha();
+}
 
 void fecha_arquivos() {
     for (Aberto &a : abertos) a.fecha();

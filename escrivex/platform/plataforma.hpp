@@ -59,15 +59,25 @@ bool arquivo_existe(std::string_view caminho);
 bool remove_arquivo(std::string_view caminho);
 
 // Appends `bytes` (then `fim`) to the file at `caminho`, creating it when missing, with
-// one write. Every byte is in the file when the call returns (it stays open between
-// calls). Whether the open file is still the one at `caminho` (not removed, replaced or
-// left in a removed folder) is checked at most once per interval (see Prazo), and it is
-// then opened again by its path; a file renamed away keeps receiving the bytes. False
-// when not every byte reached the file, in which case the file is left as it was.
+// one write. Every byte is in the file when the call returns, as if the file had been
+// opened and closed for it (it stays open between calls). False when not every byte
+// reached the file, in which case the file is left as it was.
+//
+// The file is the one opened at the first write: the path is never opened again while
+// it is open, and a symbolic link or anything but a regular file found at the path is
+// not opened. A file renamed away keeps receiving the bytes. Whether the open file is
+// gone from the file system (removed, replaced at its path, its folder removed) is
+// checked at most once per interval (see Prazo), by its descriptor; once found gone it
+// takes no more bytes: see substituido.
 bool acrescenta(std::string_view caminho, std::string_view bytes);
 bool acrescenta(std::string_view caminho, std::string_view bytes, std::string_view fim);
 
-// Closes the files that acrescenta keeps open.
+// True when the file that acrescenta opened for `caminho` has no name left in the file
+// system (its link count is 0): removed, replaced at its path, or its folder removed.
+bool substituido(std::string_view caminho);
+
+// Closes the file that acrescenta keeps open for `caminho`, or all of them.
+void fecha_arquivo(std::string_view caminho);
 void fecha_arquivos();
 
 // The decimal separator of the number settings that the environment names

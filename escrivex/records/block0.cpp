@@ -56,12 +56,15 @@ constexpr Efeito k0000Efeitos[] = {{.se = {12, "01|"}, .obrigatorios = {Reg::RM2
 ESCRIVEX_ENTRADA(0000, .cabecalho = "REGISTRO 0000 LFPD", .largura = 105, .campos = k0000,
                  .verificacoes = k0000Verificacoes, .efeitos = k0000Efeitos);
 
-// A special partnership (SCP): no check beyond the order of the file.
+// A special partnership (SCP): no check beyond the order of the file. Its identification
+// is the partnership's CNPJ, 14 digits in every layout, and its description has no limit
+// there: the fields keep 14 and 255 characters, not 4 and 14, which would cut every real
+// CNPJ short.
 namespace {
 constexpr Campo k0035[] = {
     // rótulo                   tipo tamanho
-    {"Identificação da SCP",    C,   4},  // 1
-    {"Descrição da SCP",        C,  14},  // 2
+    {"Identificação da SCP",    C,  14},  // 1
+    {"Descrição da SCP",        C, 255},  // 2
     {"Informação Complementar", C, 255},  // 3
 };
 }  // namespace
@@ -92,7 +95,7 @@ void nome_obrigatorio_0100(Chamada &ch) {
     std::string_view nome = ch.campo(3);
     while (!nome.empty() && static_cast<unsigned char>(nome.front()) <= 0x20) nome.remove_prefix(1);
     while (!nome.empty() && static_cast<unsigned char>(nome.back()) <= 0x20) nome.remove_suffix(1);
-    if (nome.empty()) ch.erro("-4   Nome do Contribuinte Inválido: Preenchimento Obrigatório");
+    if (nome.empty()) ch.erro("-4   Nome do Contribuinte Inválido: Preenchimento Obrigatório"_cp1252);
 }
 constexpr Verificacao k0100Verificacoes[] = {
     unico(ESCRIVEX_MENSAGEM_UNICO("0100")),
@@ -177,12 +180,13 @@ constexpr Campo k0140[] = {
     {"Inscrição Municipal do estabelecimento, se contribuinte do ISS.",         C, 255},  // 7
     {"Inscrição do estabelecimento na Suframa",                                 C,   9},  // 8
 };
-// The state registration of field 5 against the state of field 4. vInscEst accepts
-// every pair, so the message is never produced; the test stays as the record has
-// always made it. An exempt establishment writes ISENTO.
+// The state registration of field 5 against the state of field 4; an exempt
+// establishment writes ISENTO.
+// Inert: vInscEst accepts every pair, so the message is never produced; the test stays
+// as the record has always made it.
 void inscricao_estadual_0140(Chamada &ch) {
     if (!vInscEst(ch.campo(5), ch.campo(4)) && ch.campo(5) != "ISENTO|")
-        ch.erro(std::string("-4   Inscrição Estadual do estabelecimento Inválida : ").append(ch.campo(5)));
+        ch.erro(std::string("-4   Inscrição Estadual do estabelecimento Inválida : "_cp1252).append(ch.campo(5)));
 }
 constexpr Verificacao k0140Verificacoes[] = {
     falso_com_numeros(vCNPJ, 3, "-2   CNPJ Inválido : "),
@@ -254,11 +258,11 @@ void normaliza_0150(Chamada &ch) {
 // Only a field that was normalised is "not empty": it holds at least its "|".
 void cnpj_0150(Chamada &ch) {
     const std::string_view cnpj = ch.campo(kCNPJ);
-    if (!cnpj.empty() && (!vCNPJ(cnpj) || !tem_numerico(cnpj))) ch.erro(std::string("-1   CNPJ Inválido : ").append(cnpj));
+    if (!cnpj.empty() && (!vCNPJ(cnpj) || !tem_numerico(cnpj))) ch.erro(std::string("-1   CNPJ Inválido : "_cp1252).append(cnpj));
 }
 void cpf_0150(Chamada &ch) {
     const std::string_view cpf = ch.campo(kCPF);
-    if (ch.campo(kCNPJ).empty() && (!vCPF(cpf) || !tem_numerico(cpf))) ch.erro(std::string("-2   CPF Inválido : ").append(cpf));
+    if (ch.campo(kCNPJ).empty() && (!vCPF(cpf) || !tem_numerico(cpf))) ch.erro(std::string("-2   CPF Inválido : "_cp1252).append(cpf));
 }
 
 // A Brazilian participant must be identified and placed; a foreign one only names its

@@ -200,8 +200,8 @@ constexpr Verificacao k1101Verificacoes[] = {
     falso(vCod_modelo_documento_fiscal_4_1_1, 3, "-1   Codigo do modelo do documento fiscal 4.1.1 inválido: "),
     falso(ValidaData, 7, "-2   Data da Operação Inválida (AAAAMMDD) : "),
     falso(vCOD_CFOP, 10, "-3   Código fiscal de operação e prestação inválido: "),
-    falso(vNAT_BC_CRED, 11, "-4   Código da Base de Cálculo do Crédito inválido: "),
-    falso(vIND_ORIG_CRED, 12, "-5   Indicador da origem do crédito inválido: "),
+    falso(vNAT_BC_CRED, 11, "-4   Código da Base de Cálculo do Crédito inválido: "),  // Inert: vNAT_BC_CRED refuses only a blank value
+    falso(vIND_ORIG_CRED, 12, "-5   Indicador da origem do crédito inválido: "),  // Inert: vIND_ORIG_CRED refuses only a blank value
     falso(vCST_PIS, 13, "-6   Código da Situação Tributária referente ao PIS/PASEP inválido : "),
     falso(vCNPJ, 21, "-7   CNPJ inválido: "),
 };
@@ -366,8 +366,8 @@ constexpr Verificacao k1501Verificacoes[] = {
     falso(vCod_modelo_documento_fiscal_4_1_1, 3, "-1   Codigo do modelo do documento fiscal 4.1.1 inválido: "),
     falso(ValidaData, 7, "-2   Data da Operação Inválida (AAAAMMDD) : "),
     falso(vCOD_CFOP, 10, "-3   Código fiscal de operação e prestação inválido: "),
-    falso(vNAT_BC_CRED, 11, "-4   Código da Base de Cálculo do Crédito inválido: "),
-    falso(vIND_ORIG_CRED, 12, "-5   Indicador da origem do crédito inválido: "),
+    falso(vNAT_BC_CRED, 11, "-4   Código da Base de Cálculo do Crédito inválido: "),  // Inert: vNAT_BC_CRED refuses only a blank value
+    falso(vIND_ORIG_CRED, 12, "-5   Indicador da origem do crédito inválido: "),  // Inert: vIND_ORIG_CRED refuses only a blank value
     falso(vCST_COFINS, 13, "-6   Código da Situação Tributária referente a COFINS inválido : "),
     falso(vCNPJ, 21, "-7   CNPJ inválido: "),
 };

@@ -7,13 +7,16 @@
 #include "engine/saida.hpp"
 #include "records/block9.hpp"
 
+#include <string>
+#include <vector>
+
 namespace escrivex::catalogo {
 namespace {
 
 using enum Tipo;
 
-constexpr const char *kUnico9900 =
-    ESCRIVEX_MENSAGEM_UNICO("9900");
+// (used by 9900's own function, outside the entry that would convert it)
+constexpr const char *kUnico9900 = w1252::texto<ESCRIVEX_MENSAGEM_UNICO("9900")>;
 constexpr const char *kUnico9999 =
     ESCRIVEX_MENSAGEM_UNICO("9999");
 
@@ -25,26 +28,22 @@ constexpr Campo k9900[] = {
     {"Total de registros do tipo informado no campo anterior:",    N,    255},
 };
 
-// One line "|9900|code|count|"; true when it reached the file.
-bool escreve_total(Chamada &ch, std::string_view codigo, int64_t quantidade) {
+// One line "|9900|code|count|", its fields normalised as those of a record.
+std::string linha_de_total(Chamada &ch, std::string_view codigo, int64_t quantidade) {
     ch.define_bruto(1, std::string(codigo));
     ch.define_bruto(2, std::to_string(quantidade));
     ch.normaliza_campo(1);
     ch.normaliza_campo(2);
-    ch.linha.assign("|9900|").append(ch.campo(1)).append(ch.campo(2));
-    const bool escrita = acrescenta_linha(ch.linha);
+    std::string linha = "|9900|";
+    linha.append(ch.campo(1)).append(ch.campo(2));
     esvazia_listas();
-    return escrita;
-}
-
-bool escreve_fixa(std::string_view linha) {
-    const bool escrita = acrescenta_linha(linha);
-    esvazia_listas();
-    return escrita;
+    return linha;
 }
 
 // Lists every type with lines, then its own line and those of 9990 and 9999. Its
 // counter ends one below the lines it wrote, which the closing counts make up for.
+// The lines reach the file in one write, all or none: a call that fails leaves the file
+// and the counts as they were, and may be made again.
 int32_t executa_9900(Chamada &ch) {
     Geracao &g = geracao();
     EntradaRegistro &propria = ch.entrada();
@@ -55,30 +54,22 @@ int32_t executa_9900(Chamada &ch) {
         ++propria.Erros;
         return -1;
     }
-    int64_t escritas = 0;
-    bool falhou = false;
-    for (const EntradaRegistro &e : TabelaRegistros) {
-        if (e.Quantidade <= 0 || e.Nome == "9900") continue;
-        if (escreve_total(ch, e.Nome, e.Quantidade))
-            ++escritas;
-        else
-            falhou = true;
-    }
+    std::vector<std::string> linhas;
+    for (const EntradaRegistro &e : TabelaRegistros)
+        if (e.Quantidade > 0 && e.Nome != "9900") linhas.push_back(linha_de_total(ch, e.Nome, e.Quantidade));
     // The count of 9900 lines is what this call writes: the listed types and three more.
-    const std::string finais[] = {"|9900|9900|" + std::to_string(escritas + 3) + "|", "|9900|9990|1|",
-                                  "|9900|9999|1|"};
-    for (const std::string &linha : finais) {
-        if (escreve_fixa(linha))
-            ++escritas;
-        else
-            falhou = true;
+    const auto escritas = static_cast<int64_t>(linhas.size()) + 3;
+    linhas.push_back("|9900|9900|" + std::to_string(escritas) + "|");
+    linhas.push_back("|9900|9990|1|");
+    linhas.push_back("|9900|9999|1|");
+    if (!acrescenta_linhas(linhas)) {
+        ch.erro(mensagem_de_falha_do_sped());
+        GravaErros(g.ListaErros);
+        ++propria.Erros;
+        return -1;
     }
-    if (escritas > 0) propria.Quantidade += static_cast<int32_t>(escritas - 1);
-    if (!falhou) return 0;
-    ch.erro(std::string(kMensagemFalhaEscrita) + g.ArquivoSPED);
-    GravaErros(g.ListaErros);
-    ++propria.Erros;
-    return -1;
+    propria.Quantidade += static_cast<int32_t>(escritas - 1);
+    return 0;
 }
 
 // ---- 9999 -------------------------------------------------------------------------
@@ -97,7 +88,7 @@ void obrigatorios_ausentes(Chamada &ch) {
         const EntradaRegistro &e = TabelaRegistros[i];
         if (!e.Obrigatorio || e.Quantidade != 0) continue;
         ch.observacao("-" + std::to_string(i + 1) + " Registro" + e.Nome +
-                      " obrigatório : O arquivo deve conter pelo menos 1 registro deste tipo");
+                      " obrigatório : O arquivo deve conter pelo menos 1 registro deste tipo"_cp1252);
     }
 }
 
@@ -218,7 +209,7 @@ int64_t linhas_de_9900() {
 
 ESCRIVEX_ENTRADA(9900, .largura = 57, .campos = k9900, .parametros = 0, .executa = executa_9900);
 
-ESCRIVEX_ENTRADA(9999, .cabecalho = nullptr, .largura = 0, .campos = k9999, .verificacoes = k9999Verificacoes,
-                 .parametros = 0, .valores = total_do_arquivo);
+ESCRIVEX_ENTRADA(9999, .largura = 0, .campos = k9999, .verificacoes = k9999Verificacoes,
+                 .parametros = 0, .valores = total_do_arquivo, .sem_cabecalho = true);
 
 }  // namespace escrivex::catalogo

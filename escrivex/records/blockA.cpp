@@ -148,12 +148,9 @@ constexpr Campo kA170[] = {
     {"Código da conta analítica contábil debitada/creditada",           C,  60},  // 16
     {"Código do centro de custos",                                      C,  60},  // 17
 };
-// The credit base and origin (fields 6 and 7) are only tested for a blank value, which a
-// normalised text field never is (leading blanks are dropped, "|" closes it): their
-// messages are never produced, and an empty field is accepted.
 constexpr Verificacao kA170Verificacoes[] = {
-    falso(vNAT_BC_CRED, 6, "-2   Código da Base de Cálculo do Crédito Inválido : "),
-    falso(vIND_ORIG_CRED, 7, "-3   Indicador da origem do crédito Inválido : "),
+    falso(vNAT_BC_CRED, 6, "-2   Código da Base de Cálculo do Crédito Inválido : "),  // Inert: vNAT_BC_CRED refuses only a blank value
+    falso(vIND_ORIG_CRED, 7, "-3   Indicador da origem do crédito Inválido : "),  // Inert: vIND_ORIG_CRED refuses only a blank value
     falso(vCST_PIS, 8, "-4   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
     falso(vCST_COFINS, 12, "-5   Código da Situação Tributária referente ao COFINS inválido: "),
 };

@@ -483,7 +483,7 @@ constexpr Campo kC396[] = {
     {"Código da conta analítica contábil debitada/creditada", C,  60},  // 13
 };
 constexpr Verificacao kC396Verificacoes[] = {
-    falso(vNAT_BC_CRED, 4, "-1   Código da Base de Cálculo do Crédito inválido: "),
+    falso(vNAT_BC_CRED, 4, "-1   Código da Base de Cálculo do Crédito inválido: "),  // Inert: vNAT_BC_CRED refuses only a blank value
     falso(vCST_PIS, 5, "-2   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
     falso(vCST_COFINS, 9, "-3   Código da Situação Tributária referente a COFINS inválido: "),
 };
@@ -696,7 +696,7 @@ constexpr Campo kC501[] = {
 };
 constexpr Verificacao kC501Verificacoes[] = {
     falso(vCST_PIS, 1, "-1   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
-    falso(vNAT_BC_CRED, 3, "-2   Código da Base de Cálculo do Crédito inválido: "),
+    falso(vNAT_BC_CRED, 3, "-2   Código da Base de Cálculo do Crédito inválido: "),  // Inert: vNAT_BC_CRED refuses only a blank value
 };
 }  // namespace
 ESCRIVEX_ENTRADA(C501, .largura = 80, .campos = kC501, .verificacoes = kC501Verificacoes);

@@ -81,7 +81,7 @@ constexpr Campo kD101[] = {
 constexpr Verificacao kD101Verificacoes[] = {
     falso(vInd_natureza_frete, 1, "-1   Indicador da Natureza do Frete inválido: "),
     falso(vCST_PIS, 3, "-2   Código da Situação Tributária referente a PIS/PASEP inválido: "),
-    falso(vNAT_BC_CRED, 4, "-3   Código da base de Cálculo do Crédito inválido: "),
+    falso(vNAT_BC_CRED, 4, "-3   Código da base de Cálculo do Crédito inválido: "),  // Inert: vNAT_BC_CRED refuses only a blank value
 };
 }  // namespace
 ESCRIVEX_ENTRADA(D101, .largura = 130, .campos = kD101, .verificacoes = kD101Verificacoes);
@@ -102,7 +102,7 @@ constexpr Campo kD105[] = {
 constexpr Verificacao kD105Verificacoes[] = {
     falso(vInd_natureza_frete, 1, "-1   Indicador da Natureza do Frete inválido: "),
     falso(vCST_COFINS, 3, "-2   Código da Situação Tributária referente a COFINS inválido: "),
-    falso(vNAT_BC_CRED, 4, "-3   Código da base de Cálculo do Crédito inválido: "),
+    falso(vNAT_BC_CRED, 4, "-3   Código da base de Cálculo do Crédito inválido: "),  // Inert: vNAT_BC_CRED refuses only a blank value
 };
 }  // namespace
 ESCRIVEX_ENTRADA(D105, .largura = 130, .campos = kD105, .verificacoes = kD105Verificacoes);
@@ -313,7 +313,7 @@ constexpr Campo kD501[] = {
 };
 constexpr Verificacao kD501Verificacoes[] = {
     falso(vCST_PIS, 1, "-1   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
-    falso(vNAT_BC_CRED, 3, "-2   Código da Base de Cálculo do Crédito inválido: "),
+    falso(vNAT_BC_CRED, 3, "-2   Código da Base de Cálculo do Crédito inválido: "),  // Inert: vNAT_BC_CRED refuses only a blank value
 };
 }  // namespace
 ESCRIVEX_ENTRADA(D501, .largura = 85, .campos = kD501, .verificacoes = kD501Verificacoes);

@@ -57,8 +57,8 @@ constexpr Verificacao kF100Verificacoes[] = {
     falso(ValidaData, 4, "-2   Data da Operação Inválida (DDMMAAAA): "),
     falso(vCST_PIS, 6, "-3   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
     falso(vCST_COFINS, 10, "-4   Código da Situação Tributária referente a COFINS inválido: "),
-    falso(vNAT_BC_CRED, 14, "-5   Código da Base de Cálculo dos Créditos inválido: "),
-    falso(vIND_ORIG_CRED, 15, "-6   Indicador da origem do crédito inválido: "),
+    falso(vNAT_BC_CRED, 14, "-5   Código da Base de Cálculo dos Créditos inválido: "),  // Inert: vNAT_BC_CRED refuses only a blank value
+    falso(vIND_ORIG_CRED, 15, "-6   Indicador da origem do crédito inválido: "),  // Inert: vIND_ORIG_CRED refuses only a blank value
 };
 }  // namespace
 ESCRIVEX_ENTRADA(F100, .largura = 124, .campos = kF100, .verificacoes = kF100Verificacoes);
@@ -108,9 +108,9 @@ constexpr Campo kF120[] = {
     {"Desc. complementar do bem ou grupo de bens, com crédito apurado com base nos encargos de depreciação ou amortização.", C, 255},  // 17
 };
 constexpr Verificacao kF120Verificacoes[] = {
-    falso(vNAT_BC_CRED, 1, "-1   Código da Base de Cálculo do Crédito sobre Bens Incorporados ao Ativo Imobilizado inválido: "),
+    falso(vNAT_BC_CRED, 1, "-1   Código da Base de Cálculo do Crédito sobre Bens Incorporados ao Ativo Imobilizado inválido: "),  // Inert: vNAT_BC_CRED refuses only a blank value
     falso(vIDENT_BEM_IMOB, 2, "-2   Identificação dos Bens Incorporados ao Ativo Imobilizado inválido: "),
-    falso(vIND_ORIG_CRED, 3, "-3   Indicador da origem do bem incorporado ao ativo imobilizado inválido: "),
+    falso(vIND_ORIG_CRED, 3, "-3   Indicador da origem do bem incorporado ao ativo imobilizado inválido: "),  // Inert: vIND_ORIG_CRED refuses only a blank value
     falso(vIND_UTIL_BEM_IMOB, 4, "-4   Indicador da Utilização dos Bens Incorporados ao Ativo Imobilizado inválido: "),
     falso(vCST_PIS, 7, "-5   Código da Situação Tributária referente ao PIS/PASEP inválido: "),
     falso(vCST_COFINS, 11, "-6   Código da Situação Tributária referente a COFINS inválido: "),
@@ -144,7 +144,7 @@ constexpr Campo kF130[] = {
 };
 constexpr Verificacao kF130Verificacoes[] = {
     falso(vIDENT_BEM_IMOB, 1, "-1   Identificação dos Bens Incorporados ao Ativo Imobilizado inválido: "),
-    falso(vIND_ORIG_CRED, 2, "-2   Indicador da origem do bem incorporado ao ativo imobilizado inválido: "),
+    falso(vIND_ORIG_CRED, 2, "-2   Indicador da origem do bem incorporado ao ativo imobilizado inválido: "),  // Inert: vIND_ORIG_CRED refuses only a blank value
     falso(vIND_UTIL_BEM_IMOB, 3, "-3   Indicador da Utilização dos Bens Incorporados ao Ativo Imobilizado inválido: "),
     falso(vIND_NR_PARC, 8, "-4   Indicador do Numero de Parcelas a serem apropriadas inválido: "),
     falso(vCST_PIS, 9, "-5   Código da Situação Tributária referente ao PIS/PASEP inválido: "),

@@ -88,7 +88,7 @@ constexpr Campo kM105[] = {
     {"Descrição do crédito",                                            C,  60},  // 9
 };
 constexpr Verificacao kM105Verificacoes[] = {
-    falso(vNAT_BC_CRED, 1, "-1   Código da Base de Cálculo do Crédito apurado no período inválido: "),
+    falso(vNAT_BC_CRED, 1, "-1   Código da Base de Cálculo do Crédito apurado no período inválido: "),  // Inert: vNAT_BC_CRED refuses only a blank value
     falso(vCST_PIS, 2, "-2   Código da Situação Tributária referente ao crédito de PIS/Pasep inválido: "),
 };
 }  // namespace

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "apoio.hpp"
+
 namespace escrivex::teste {
 
 namespace {
@@ -37,8 +39,6 @@ const std::map<std::string, int, std::less<>> &leiaute() {
 
 }  // namespace
 
-bool leiaute_disponivel() { return !leiaute().empty(); }
-
 std::optional<int> campos_do_leiaute(std::string_view codigo) {
     const auto &m = leiaute();
     const auto it = m.find(codigo);
@@ -48,6 +48,22 @@ std::optional<int> campos_do_leiaute(std::string_view codigo) {
 
 int campos_da_linha(std::string_view linha) {
     return static_cast<int>(std::count(linha.begin(), linha.end(), '|')) - 1;
+}
+
+std::vector<std::string> fora_do_leiaute(std::string_view arquivo,
+                                         std::initializer_list<std::string_view> sem_conferir) {
+    std::vector<std::string> fora;
+    for (const std::string &linha : linhas(arquivo)) {
+        const std::string_view codigo = std::string_view(linha).substr(1, 4);
+        if (std::find(sem_conferir.begin(), sem_conferir.end(), codigo) != sem_conferir.end()) continue;
+        const std::optional<int> campos = campos_do_leiaute(codigo);
+        if (!campos)
+            fora.push_back(linha + ": code not in the layout");
+        else if (campos_da_linha(linha) != *campos)
+            fora.push_back(linha + ": " + std::to_string(campos_da_linha(linha)) + " fields, the layout has " +
+                           std::to_string(*campos));
+    }
+    return fora;
 }
 
 }  // namespace escrivex::teste

@@ -2,8 +2,9 @@
 // and 003), brought to the catalogue's record shapes, then replayed by validar (every
 // line passed to its function, every closing figure equal) and written again by gerar
 // from a draft of their lines (the same lines come out). The only rejections allowed are
-// codes that today's reference tables no longer hold, each listed below. Skipped when
-// the files are not there.
+// codes that today's reference tables no longer hold, each listed below. As they are, in
+// the shapes of their own versions, their structure gives no finding. Skipped when the
+// files are not there.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -123,7 +124,10 @@ TEST_F(Amostras, ValidarReproduzCadaLinhaEConfereOsTotais) {
         const Amostra amostra = le_amostra(arquivo);
         const std::string reformada = pasta.caminho() + "/" + arquivo.filename().string();
         grava(reformada, com_crlf(amostra.linhas));
-        const Execucao e = executa({"validar", reformada, "-t", tabelas().string(), "--json"}, pasta.caminho());
+        // Brought to the catalogue's shapes, the lines are no longer those of the version the
+        // file declares: its structure is checked as it is, in the test below.
+        const Execucao e =
+            executa({"validar", reformada, "-t", tabelas().string(), "--json", "--sem-estrutura"}, pasta.caminho());
         ASSERT_TRUE(e.codigo == 0 || e.codigo == 1) << e.erros;
         const Json relatorio = Json::parse(e.saida);
 
@@ -147,6 +151,26 @@ TEST_F(Amostras, ValidarReproduzCadaLinhaEConfereOsTotais) {
         }
         EXPECT_GT(fechamentos, 0u);
         EXPECT_EQ(relatorio["codigo_saida"].get<int>(), aceitas.empty() ? 0 : 1);
+    }
+}
+
+// As they are (UTF-8, LF, the shapes of their versions), the samples have the structure
+// that the layout of their version wants: no structural finding.
+TEST_F(Amostras, EstruturaDeCadaAmostraSemAchados) {
+    const std::map<std::string, std::string> versoes = {{"efd_contrib_v002_empresa_yyy.txt", "002"},
+                                                        {"efd_contrib_v003_empresa_teste.txt", "003"},
+                                                        {"efd_contrib_v003_sem_movimento.txt", "003"}};
+    for (const fs::path &arquivo : amostras(dados_ / "samples")) {
+        SCOPED_TRACE(arquivo.filename().string());
+        const PastaTemporaria pasta;
+        const Execucao e = executa({"validar", arquivo.string(), "-t", tabelas().string(), "--json"}, pasta.caminho());
+        ASSERT_TRUE(e.codigo == 0 || e.codigo == 1) << e.erros;
+        const Json relatorio = Json::parse(e.saida);
+        if (const auto v = versoes.find(arquivo.filename().string()); v != versoes.end()) {
+            EXPECT_EQ(relatorio["leiaute"], v->second);
+        }
+        EXPECT_EQ(relatorio["assinatura"], nullptr);
+        for (const Json &a : relatorio["achados"]) EXPECT_NE(a["tipo"], "estrutura") << a.dump();
     }
 }
 

@@ -2,6 +2,8 @@
 // mapping the fields of a line to the parameters of its record function.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "biblioteca.hpp"
 #include "codificacao.hpp"
 #include "rascunho.hpp"
@@ -59,17 +61,97 @@ TEST(AnalisaLinha, CaractereSemWindows1252EUTF8InvalidoSaoProblemasComColuna) {
     EXPECT_EQ(analisa_linha("|0190|UN|Pe\xE7" "a|", 3, Codificacao::Windows1252).campos[1], "Pe\xE7" "a");
 }
 
+std::vector<std::string_view> linhas_de(const Entrada &e) {
+    std::vector<std::string_view> v;
+    for (std::size_t i = 0; i < e.quantas(); ++i) v.push_back(e.linha(i));
+    return v;
+}
+
 TEST(SeparaLinhas, FinsDeLinhaMarcaECodificacao) {
     const Entrada utf8 = separa_linhas("\xEF\xBB\xBF|0001|0|\r\n|0990|2|\n|9999|3|", EscolhaCodificacao::Automatica);
     EXPECT_EQ(utf8.codificacao, Codificacao::Utf8);
-    EXPECT_EQ(utf8.linhas, (std::vector<std::string_view>{"|0001|0|", "|0990|2|", "|9999|3|"}));
+    EXPECT_EQ(linhas_de(utf8), (std::vector<std::string_view>{"|0001|0|", "|0990|2|", "|9999|3|"}));
 
     const Entrada cp1252 = separa_linhas("|0190|UN|Pe\xE7" "a|\r\n", EscolhaCodificacao::Automatica);
     EXPECT_EQ(cp1252.codificacao, Codificacao::Windows1252);
-    EXPECT_EQ(cp1252.linhas.size(), 1u);
+    EXPECT_EQ(cp1252.quantas(), 1u);
 
     EXPECT_EQ(separa_linhas("|0001|0|\n", EscolhaCodificacao::Windows1252).codificacao, Codificacao::Windows1252);
-    EXPECT_EQ(separa_linhas("", EscolhaCodificacao::Automatica).linhas.size(), 0u);
+    EXPECT_EQ(separa_linhas("", EscolhaCodificacao::Automatica).quantas(), 0u);
+    EXPECT_TRUE(separa_linhas(" \r\n\t\n", EscolhaCodificacao::Automatica).vazia());
+    EXPECT_FALSE(separa_linhas(" \r\n|0001|0|", EscolhaCodificacao::Automatica).vazia());
+}
+
+// A short input lives inside its string object: its lines must still read right after
+// the input was moved or copied and the first owner is gone.
+TEST(SeparaLinhas, LinhasSobrevivemAEntradaMovidaOuCopiada) {
+    for (const char *texto : {"|0001|0|\n", "|0001|0|", "\xEF\xBB\xBF|0001|0|\r\n"}) {
+        SCOPED_TRACE(texto);
+        std::optional<Entrada> movida(separa_linhas(texto, EscolhaCodificacao::Automatica));
+        Entrada copia = *movida;
+        movida.reset();
+        const Entrada de_novo = std::move(copia);
+        ASSERT_EQ(de_novo.quantas(), 1u);
+        EXPECT_EQ(de_novo.linha(0), "|0001|0|");
+        EXPECT_EQ(analisa_linha(de_novo.linha(0), 1, de_novo.codificacao_da_linha(0)).problema, "");
+    }
+}
+
+// Each line is read in its own encoding; lines that are not UTF-8 in a UTF-8 input are named.
+TEST(SeparaLinhas, CodificacaoPorLinha) {
+    struct Caso {
+        const char *texto;
+        EscolhaCodificacao escolha;
+        Codificacao codificacao;
+        std::vector<int> lidas_como_windows1252;
+        std::vector<std::string> nomes;  // field 2 of each line, in Windows-1252, "" for a line with a problem
+    };
+    const Caso casos[] = {
+        // UTF-8 with one line in Windows-1252: both reach the library as "Comércio".
+        {"|0150|Comércio|\n|0150|Com\xE9rcio|\n|0150|Loja|\n", EscolhaCodificacao::Automatica, Codificacao::Utf8, {2},
+         {"Com\xE9rcio", "Com\xE9rcio", "Loja"}},
+        {"|0150|Comércio|\n|0150|Preço|\n", EscolhaCodificacao::Automatica, Codificacao::Utf8, {},
+         {"Com\xE9rcio", "Pre\xE7o"}},
+        {"|0150|Com\xE9rcio|\n|0150|Loja|\n", EscolhaCodificacao::Automatica, Codificacao::Windows1252, {},
+         {"Com\xE9rcio", "Loja"}},
+        // Forced UTF-8: the line that is not UTF-8 is a problem of its own, not a guess.
+        {"|0150|Comércio|\n|0150|Com\xE9rcio|\n", EscolhaCodificacao::Utf8, Codificacao::Utf8, {}, {"Com\xE9rcio", ""}},
+        // Forced Windows-1252: the UTF-8 bytes pass as they are.
+        {"|0150|Comércio|\n", EscolhaCodificacao::Windows1252, Codificacao::Windows1252, {}, {"Com\xC3\xA9rcio"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.texto);
+        const Entrada e = separa_linhas(c.texto, c.escolha);
+        EXPECT_EQ(e.codificacao, c.codificacao);
+        EXPECT_EQ(e.lidas_como_windows1252, c.lidas_como_windows1252);
+        ASSERT_EQ(e.quantas(), c.nomes.size());
+        for (std::size_t i = 0; i < e.quantas(); ++i) {
+            const Linha l = analisa_linha(e.linha(i), static_cast<int>(i + 1), e.codificacao_da_linha(i));
+            EXPECT_EQ(l.campos.empty() ? "" : l.campos[0], c.nomes[i]) << l.problema;
+        }
+    }
+}
+
+// A file ends with its 9999: what a signer appends is kept apart, not split into lines,
+// and its bytes decide nothing about the encoding of the lines.
+TEST(SeparaLinhas, ArquivoTerminaNo9999) {
+    const std::string assinatura = std::string("SBRCAAEPDR0000\x30\x82\x01\n\xFF\x00\r\n", 22) + "|C100|";
+    const std::string texto = "|0000|Comércio|\r\n|9990|2|\r\n|9999|3|\r\n" + assinatura;
+    const Entrada e = separa_linhas(texto, EscolhaCodificacao::Automatica, true);
+    EXPECT_EQ(linhas_de(e), (std::vector<std::string_view>{"|0000|Comércio|", "|9990|2|", "|9999|3|"}));
+    EXPECT_EQ(e.codificacao, Codificacao::Utf8);
+    EXPECT_TRUE(e.lidas_como_windows1252.empty());
+    EXPECT_EQ(e.depois_do_fim(), assinatura);
+    // Appended to the line itself, it is cut at the record's last "|".
+    const Entrada colada = separa_linhas("|9999|1|SBRCAAEPDR0000\x30\n", EscolhaCodificacao::Automatica, true);
+    EXPECT_EQ(linhas_de(colada), (std::vector<std::string_view>{"|9999|1|"}));
+    EXPECT_EQ(colada.depois_do_fim(), "SBRCAAEPDR0000\x30\n");
+    // A 9999 without its closing "|" still ends the file.
+    const Entrada cortada = separa_linhas("|9999|1\r\nSBRCAAEPDR0000\n\x30\n", EscolhaCodificacao::Automatica, true);
+    EXPECT_EQ(linhas_de(cortada), (std::vector<std::string_view>{"|9999|1"}));
+    EXPECT_EQ(cortada.depois_do_fim(), "SBRCAAEPDR0000\n\x30\n");
+    // A draft is read to its end.
+    EXPECT_EQ(separa_linhas(texto, EscolhaCodificacao::Automatica).quantas(), 6u);
 }
 
 TEST(Codificacao, Windows1252IdaEVolta) {

@@ -40,7 +40,7 @@ std::vector<char *> ponteiros(std::vector<std::string> &textos) {
 
 }  // namespace
 
-Execucao executa(const std::vector<std::string> &argumentos, const std::string &pasta) {
+Execucao executa(const std::vector<std::string> &argumentos, const std::string &pasta, unsigned limite) {
     std::vector<std::string> args{ESCRIVEX_PROGRAMA};
     args.insert(args.end(), argumentos.begin(), argumentos.end());
     std::vector<std::string> amb = ambiente_neutro();
@@ -55,6 +55,7 @@ Execucao executa(const std::vector<std::string> &argumentos, const std::string &
         if (out < 0 || err < 0 || ::chdir(pasta.c_str()) != 0) _exit(127);
         ::dup2(out, STDOUT_FILENO);
         ::dup2(err, STDERR_FILENO);
+        if (limite > 0) ::alarm(limite);  // the alarm outlives execve
         ::execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }

@@ -14,8 +14,9 @@ struct Execucao {
 };
 
 // Runs the tool with `argumentos` in `pasta`, with no locale variable set, so that the
-// decimal separator of log.txt is the library's default.
-Execucao executa(const std::vector<std::string> &argumentos, const std::string &pasta);
+// decimal separator of log.txt is the library's default. With a `limite` in seconds, a
+// run that takes longer is ended (its code is then 128 + SIGALRM) instead of hanging.
+Execucao executa(const std::vector<std::string> &argumentos, const std::string &pasta, unsigned limite = 0);
 
 std::string le(const std::string &caminho);
 std::set<std::string> nomes_em(const std::string &pasta);

@@ -1,12 +1,17 @@
 // The skeleton, driven by catalogue entries made here.
+#include <sys/stat.h>
+
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include "apoio/apoio.hpp"
 #include "engine/esqueleto.hpp"
 #include "engine/geracao.hpp"
 #include "engine/registro.hpp"
+#include "engine/saida.hpp"
+#include "records/catalogo_registros.hpp"
 
 namespace escrivex::teste {
 namespace {
@@ -44,8 +49,6 @@ constexpr Registro kFixo{.codigo = "C190", .exportacao = "C190", .cabecalho = "R
                          .campos = std::span(kCampos, 2), .fixo = "55", .posicao_fixo = 1, .tipo = Reg::RC190};
 
 using Esqueleto = ComGeracao;
-
-const EntradaRegistro &registro_de(std::string_view codigo) { return TabelaRegistros[IdxOfReg(codigo)]; }
 
 TEST(EsqueletoSemGeracao, recusa_com_a_mensagem_da_guarda) {
     Caixas caixas;
@@ -151,34 +154,96 @@ TEST_F(Esqueleto, linha_que_nao_chega_ao_arquivo_e_rejeitada) {
                             "\tData  \t -> |", "", "\tErro(s) do Registro:", "\t  " + falha}));
 }
 
-// The open bookkeeping file is checked against its path on the clock, not at every call.
+// The open bookkeeping file is checked on the clock, not at every call: it is the one
+// the generation opened, and once found gone from its folder the generation is broken.
+// The host hears it once; every record call after it is refused.
 class SaidaNoRelogio : public ComGeracao {
 protected:
     RelogioParado relogio;
 };
+
+TEST_F(SaidaNoRelogio, arquivo_de_saida_que_some_interrompe_a_geracao) {
+    const std::string tributal_txt = saida / "Tributal.txt";
+    const std::pair<const char *, std::function<void()>> casos[] = {
+        {"removido", [&] { fs::remove(tributal_txt); }},
+        {"substituido por outro", [&] {
+             escreve_arquivo(saida / "outro.txt", "|0000|outro|\r\n");
+             fs::rename(saida / "outro.txt", tributal_txt);
+         }},
+        {"trocado por uma pasta", [&] {
+             fs::remove(tributal_txt);
+             fs::create_directory(tributal_txt);
+         }},
+        {"pasta removida e criada de novo", [&] {
+             fs::remove_all(saida.caminho());
+             fs::create_directory(saida.caminho());
+         }},
+    };
+    for (const auto &[caso, muda] : casos) {
+        SCOPED_TRACE(caso);
+        ::Finaliza_SPED();
+        fs::remove_all(saida.caminho());
+        fs::create_directory(saida.caminho());
+        ASSERT_EQ(::Inicia_SPED(Texto(saida.caminho()), Texto(entrada.caminho())), 0);
+        Caixas::limpa();
+        ASSERT_EQ(chama(kTeste, {"abc", "1", ""}), 0);
+        muda();
+        const std::string depois = fs::is_regular_file(tributal_txt) ? tributal() : "";
+        // Within the interval the line goes to the file still open, which is gone.
+        EXPECT_EQ(chama(kTeste, {"abc", "2", ""}), 0);
+        EXPECT_EQ(fs::is_regular_file(tributal_txt) ? tributal() : "", depois);
+        EXPECT_TRUE(Caixas::textos().empty());
+        relogio.passa_o_intervalo();
+        EXPECT_EQ(chama(kTeste, {"abc", "3", ""}), -1);
+        ASSERT_EQ(Caixas::textos().size(), 1u);
+        EXPECT_EQ(Caixas::textos()[0], mensagem_de_interrupcao(tributal_txt));
+        EXPECT_EQ(registro_de("0400").Quantidade, 2);
+        EXPECT_EQ(registro_de("0400").Erros, 1);
+        EXPECT_NE(erro().find("\t  " + mensagem_de_interrupcao(tributal_txt) + "\r\n"), std::string::npos);
+        // Refused from now on, without another message, nothing written or counted.
+        relogio.passa_o_intervalo();
+        EXPECT_EQ(chama(kTeste, {"abc", "4", ""}), -1);
+        EXPECT_EQ(executa(catalogo::R9900, nullptr, 0), -1);
+        ::Trata_SPED(Texto("|HOST|"));
+        EXPECT_EQ(Caixas::textos().size(), 1u);
+        EXPECT_EQ(registro_de("0400").Erros, 1);
+        EXPECT_EQ(registro_de("9900").Erros, 0);
+        EXPECT_EQ(fs::is_regular_file(tributal_txt) ? tributal() : "", depois);
+    }
+    // A new generation starts afresh.
+    ::Finaliza_SPED();
+    Caixas::limpa();
+    ASSERT_EQ(::Inicia_SPED(Texto(saida.caminho()), Texto(entrada.caminho())), 0);
+    EXPECT_EQ(chama(kTeste, {"abc", "5", ""}), 0);
+    EXPECT_EQ(tributal(), crlf({"|0400|abc|5||"}));
+}
 
 TEST_F(SaidaNoRelogio, pasta_de_saida_removida_e_percebida_na_verificacao_seguinte) {
     ASSERT_EQ(chama(kTeste, {"abc", "1", ""}), 0);
     fs::remove_all(saida.caminho());
     relogio.passa_o_intervalo();
     EXPECT_EQ(chama(kTeste, {"abc", "1", ""}), -1);
-    ASSERT_EQ(Caixas::textos().size(), 2u);
-    EXPECT_EQ(Caixas::textos()[0], "Erro ao tentar escrever no arquivo " + (saida / "Tributal.txt"));
-    EXPECT_EQ(Caixas::textos()[1], "Erro ao tentar escrever no arquivo " + (saida / "erro.txt"));
+    // Once for the bookkeeping file; erro.txt, which the rejection goes to, cannot be written either.
+    EXPECT_EQ(Caixas::textos(), (std::vector<std::string>{mensagem_de_interrupcao(saida / "Tributal.txt"),
+                                                          "Erro ao tentar escrever no arquivo " + (saida / "erro.txt")}));
     EXPECT_EQ(registro_de("0400").Quantidade, 1);
     EXPECT_EQ(registro_de("0400").Erros, 1);
+    EXPECT_EQ(chama(kTeste, {"abc", "1", ""}), -1);
+    EXPECT_EQ(Caixas::textos().size(), 2u);
     fs::create_directory(saida.caminho());
 }
 
-TEST_F(SaidaNoRelogio, arquivo_removido_e_percebido_so_na_verificacao) {
-    ASSERT_EQ(chama(kTeste, {"abc", "1", ""}), 0);
-    fs::remove(saida / "Tributal.txt");
-    // Within the interval the line goes to the file still open.
-    EXPECT_EQ(chama(kTeste, {"abc", "2", ""}), 0);
-    EXPECT_FALSE(existe(saida / "Tributal.txt"));
+// erro.txt removed meanwhile is made again at its path once the check finds it gone.
+TEST_F(SaidaNoRelogio, erro_removido_e_criado_de_novo_na_verificacao) {
+    ASSERT_EQ(chama(kTeste, {"xyz", "1", ""}), -1);
+    fs::remove(saida / "erro.txt");
+    ASSERT_EQ(chama(kTeste, {"xyz", "2", ""}), -1);
+    EXPECT_FALSE(existe(saida / "erro.txt"));
     relogio.passa_o_intervalo();
-    EXPECT_EQ(chama(kTeste, {"abc", "3", ""}), 0);
-    EXPECT_EQ(tributal(), crlf({"|0400|abc|3||"}));
+    ASSERT_EQ(chama(kTeste, {"xyz", "3", ""}), -1);
+    EXPECT_NE(erro().find("xyz -> xyz|"), std::string::npos);
+    EXPECT_EQ(erro().find("\t2 -> 2|"), std::string::npos);
+    EXPECT_NE(erro().find("\t3 -> 3|"), std::string::npos);
     EXPECT_TRUE(Caixas::textos().empty());
 }
 
@@ -187,8 +252,40 @@ TEST_F(SaidaNoRelogio, arquivo_renomeado_continua_recebendo_as_linhas) {
     fs::rename(saida / "Tributal.txt", saida / "anterior.txt");
     relogio.passa_o_intervalo();
     EXPECT_EQ(chama(kTeste, {"abc", "2", ""}), 0);
-    EXPECT_FALSE(existe(saida / "Tributal.txt"));
     EXPECT_EQ(le_arquivo(saida / "anterior.txt"), crlf({"|0400|abc|1||", "|0400|abc|2||"}));
+    EXPECT_FALSE(existe(saida / "Tributal.txt"));
+    EXPECT_TRUE(Caixas::textos().empty());
+}
+
+// What stands at the path before the first line is not opened unless it is a regular
+// file: a symbolic link planted after the start is not followed, a FIFO not waited for.
+TEST_F(Esqueleto, caminho_de_saida_que_nao_e_arquivo_comum_nao_e_aberto) {
+    const std::string tributal_txt = saida / "Tributal.txt", alvo = saida / "alvo.txt";
+    const std::pair<const char *, std::function<void()>> casos[] = {
+        {"link simbolico", [&] { fs::create_symlink(alvo, tributal_txt); }},
+        {"link simbolico sem destino", [&] {
+             fs::remove(alvo);
+             fs::create_symlink(alvo, tributal_txt);
+         }},
+        {"FIFO", [&] { ASSERT_EQ(mkfifo(tributal_txt.c_str(), 0600), 0); }},
+    };
+    for (const auto &[caso, planta] : casos) {
+        SCOPED_TRACE(caso);
+        escreve_arquivo(alvo, "alheio\r\n");
+        fs::remove(tributal_txt);
+        planta();
+        Caixas::limpa();
+        EXPECT_EQ(chama(kTeste, {"abc", "1", ""}), -1);
+        EXPECT_EQ(Caixas::textos(), std::vector<std::string>{"Erro ao tentar escrever no arquivo " + tributal_txt});
+        if (fs::exists(alvo)) {
+            EXPECT_EQ(le_arquivo(alvo), "alheio\r\n");
+        }
+        EXPECT_FALSE(geracao().Interrompida);
+    }
+    // Once a regular file can be made there, the lines go to it.
+    fs::remove(tributal_txt);
+    EXPECT_EQ(chama(kTeste, {"abc", "2", ""}), 0);
+    EXPECT_EQ(tributal(), crlf({"|0400|abc|2||"}));
 }
 
 // A text laid out as a constant (reference count -1), as most hosts pass them.

@@ -22,19 +22,7 @@ Registro registro(const char *codigo) {
             .verificacoes = kZero, .tipo = static_cast<Reg>(IdxOfReg(codigo))};
 }
 
-class Saida : public ComGeracao {
-protected:
-    void SetUp() override {
-        unsetenv("LC_ALL");
-        unsetenv("LC_NUMERIC");
-        unsetenv("LANG");
-        ComGeracao::SetUp();
-    }
-    void TearDown() override {
-        ComGeracao::TearDown();
-        unsetenv("LC_ALL");
-    }
-};
+using Saida = ComGeracaoSemLocale;
 
 TEST_F(Saida, estatisticas_dos_registros) {
     EXPECT_EQ(chama(registro("0000"), {"0"}), 0);

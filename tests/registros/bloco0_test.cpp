@@ -1,51 +1,21 @@
 // Block 0 records: the lines they write, the messages that reject them, their effects
 // on the mandatory flags, and erro.txt byte for byte for the calls that log something.
-#include <memory>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "apoio/apoio.hpp"
-#include "engine/geracao.hpp"
 #include "apoio/leiaute.hpp"
-#include "engine/registro.hpp"
+#include "engine/geracao.hpp"
 #include "records/catalogo_registros.hpp"
 
 namespace escrivex::teste {
 namespace {
 
 using namespace catalogo;
-using Valores = std::vector<std::string_view>;
 
-EntradaRegistro &registro(std::string_view codigo) { return TabelaRegistros[IdxOfReg(codigo)]; }
-
-// A label as erro.txt shows it: padded with blanks to its record's width.
-std::string rotulo(std::string_view texto, std::size_t largura) {
-    std::string r(texto);
-    if (r.size() < largura) r.resize(largura, ' ');
-    return r;
-}
-
-// One trace line: the padded label, the value received and the normalised one.
-std::string rastro(std::string_view texto, std::size_t largura, std::string_view bruto,
-                   std::string_view normalizado) {
-    return "\t" + rotulo(texto, largura) + "\t" + std::string(bruto) + " -> " + std::string(normalizado);
-}
-
-// The error messages of the last call, as the library keeps them.
-const std::vector<std::string> &erros_registrados() { return ultima_chamada().erros; }
-
-class Bloco0 : public ComGeracao {
-protected:
-    // A new generation over the same folders: a fresh registry.
-    void reinicia() {
-        Finaliza_SPED();
-        const Texto s(saida.caminho()), e(entrada.caminho());
-        ASSERT_EQ(::Inicia_SPED(s, e), 0);
-    }
-};
+using Bloco0 = ComGeracao;
 
 // ---------------------------------------------------------------------------------------
 // Accepted calls and their lines.
@@ -62,6 +32,8 @@ const std::vector<Chamado> kBlocoValido = {
               "3550308", "", "00", "1"},
      "|0000|003|0|0||01072012|31072012|EMPRESA TESTE LTDA|12345678000195|SP|3550308||00|1|"},
     {&R0035, {"SCP1", "SCP TESTE", "INFORMAÇÃO"}, "|0035|SCP1|SCP TESTE|INFORMAÇÃO|"},
+    // A partnership's CNPJ and a description beyond 14 characters are kept whole.
+    {&R0035, {"98765432000198", "SCP do empreendimento Aurora", ""}, "|0035|98765432000198|SCP do empreendimento Aurora||"},
     {&R0100, {"FULANO DE TAL", "123.456.789-09", "1SP123456", "", "01310-100", "RUA A", "100", "", "CENTRO",
               "1133334444", "", "fulano@exemplo.com", "3550308"},
      "|0100|FULANO DE TAL|12345678909|1SP123456||01310100|RUA A|100||CENTRO|1133334444||fulano@exemplo.com|3550308|"},
@@ -96,7 +68,7 @@ TEST_F(Bloco0, EscreveOBlocoEmOrdemSemObservacoes) {
     }
     EXPECT_EQ(tributal(), esperado);
     EXPECT_FALSE(existe(saida / "erro.txt"));
-    for (const char *codigo : {"0000", "0110", "0150", "0900"}) EXPECT_EQ(registro(codigo).Quantidade, 1) << codigo;
+    for (const char *codigo : {"0000", "0110", "0150", "0900"}) EXPECT_EQ(registro_de(codigo).Quantidade, 1) << codigo;
 }
 
 // The four ways a participant is identified, and the foreign one without identifier.
@@ -126,24 +98,12 @@ TEST_F(Bloco0, ParticipanteTemCNPJOuCPFNuncaOsDois) {
 }
 
 TEST_F(Bloco0, LinhasTemOsCamposDoLeiaute) {
-    if (!leiaute_disponivel()) GTEST_SKIP() << "the layout table of the shared data folder is absent";
     for (const Chamado &c : kBlocoValido) ASSERT_EQ(chama(*c.registro, c.valores), 0) << c.registro->exportacao;
     for (const Participante &p : kParticipantes)
         chama(R0150, {"P1", "NOME", p.pais, p.cnpj, p.cpf, "IE", "3550308", "", "RUA", "1", "", "BAIRRO"});
 
-    // 0900 came with a later version of the layout, where it has 15 fields.
-    const auto campos = [](std::string_view codigo) -> std::optional<int> {
-        return codigo == "0900" ? std::optional<int>(15) : campos_do_leiaute(codigo);
-    };
-    const std::string arquivo = tributal();
-    int linhas = 0;
-    for (std::size_t i = 0, fim; (fim = arquivo.find("\r\n", i)) != std::string::npos; i = fim + 2, ++linhas) {
-        const std::string_view linha = std::string_view(arquivo).substr(i, fim - i);
-        const std::string_view codigo = linha.substr(1, 4);
-        ASSERT_TRUE(campos(codigo).has_value()) << linha;
-        EXPECT_EQ(campos_da_linha(linha), *campos(codigo)) << linha;
-    }
-    EXPECT_EQ(linhas, static_cast<int>(kBlocoValido.size()) + 4);
+    EXPECT_EQ(fora_do_leiaute(tributal()), std::vector<std::string>{});
+    EXPECT_EQ(linhas(tributal()).size(), kBlocoValido.size() + 4);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -210,9 +170,9 @@ TEST_P(Rejeicao, RejeitaComAsMensagensEmOrdem) {
     const Rejeitado &r = GetParam();
     EXPECT_EQ(chama(*r.registro, r.valores), -1);
     EXPECT_FALSE(existe(saida / "Tributal.txt"));
-    EXPECT_EQ(erros_registrados(), std::vector<std::string>(r.mensagens.begin(), r.mensagens.end()));
-    EXPECT_EQ(registro(r.registro->codigo).Erros, 1);
-    EXPECT_EQ(registro(r.registro->codigo).Quantidade, 0);
+    EXPECT_EQ(ultima_chamada().erros, std::vector<std::string>(r.mensagens.begin(), r.mensagens.end()));
+    EXPECT_EQ(registro_de(r.registro->codigo).Erros, 1);
+    EXPECT_EQ(registro_de(r.registro->codigo).Quantidade, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bloco0, Rejeicao, ::testing::ValuesIn(kRejeitados),
@@ -227,11 +187,11 @@ const Valores k0000 = {"003", "0", "0", "", "01/07/2012", "31/07/2012", "EMPRESA
 TEST_F(Bloco0, Registro0000SoUmaVez) {
     ASSERT_EQ(chama(R0000, k0000), 0);
     EXPECT_EQ(chama(R0000, k0000), -1);
-    EXPECT_EQ(erros_registrados(),
+    EXPECT_EQ(ultima_chamada().erros,
               std::vector<std::string>{"-1   Só deve haver 1(um) Registro0000 no arquivo do SPED : Função "
                                        "Registro0000 chamada mais de 1(uma) vez"});
-    EXPECT_EQ(registro("0000").Quantidade, 1);
-    EXPECT_EQ(registro("0000").Erros, 1);
+    EXPECT_EQ(registro_de("0000").Quantidade, 1);
+    EXPECT_EQ(registro_de("0000").Erros, 1);
 }
 
 TEST_F(Bloco0, Registro0000AceitaCNPJSemDigitos) {
@@ -282,8 +242,8 @@ TEST_F(Bloco0, Registro0000Natureza01ExigeM211eM611) {
         Valores v = k0000;
         v[11] = natureza;
         ASSERT_EQ(chama(R0000, v), 0);
-        EXPECT_EQ(TabelaRegistros[IdxOfReg("M211")].Obrigatorio, exige) << natureza;
-        EXPECT_EQ(TabelaRegistros[IdxOfReg("M611")].Obrigatorio, exige) << natureza;
+        EXPECT_EQ(registro_de("M211").Obrigatorio, exige) << natureza;
+        EXPECT_EQ(registro_de("M611").Obrigatorio, exige) << natureza;
     }
 }
 
@@ -306,9 +266,9 @@ TEST_F(Bloco0, Registro0110ComOuSemCampo05ContaComoUmSo) {
         reinicia();
         ASSERT_EQ(chama(*c.primeiro, c.primeiro == &R0110 ? Valores{"1", "2", "1", ""} : Valores{"1", "2", "1"}), 0);
         EXPECT_EQ(chama(*c.segundo, c.valores_segundo), -1);
-        EXPECT_EQ(erros_registrados(), std::vector<std::string>{kSegundo0110});
-        EXPECT_EQ(registro("0110").Quantidade, 1);
-        EXPECT_EQ(registro("0110").Erros, 1);
+        EXPECT_EQ(ultima_chamada().erros, std::vector<std::string>{kSegundo0110});
+        EXPECT_EQ(registro_de("0110").Quantidade, 1);
+        EXPECT_EQ(registro_de("0110").Erros, 1);
     }
 }
 
@@ -334,7 +294,7 @@ TEST_F(Bloco0, Registro0110ExigeO0111) {
     for (const auto &c : casos) {
         reinicia();
         ASSERT_EQ(chama(*c.registro, c.valores), 0) << c.valores[0] << c.valores[1];
-        EXPECT_EQ(registro("0111").Obrigatorio, c.exige) << c.valores[0] << c.valores[1];
+        EXPECT_EQ(registro_de("0111").Obrigatorio, c.exige) << c.valores[0] << c.valores[1];
     }
 }
 
@@ -387,8 +347,8 @@ TEST_F(Bloco0, Registro0150ComCNPJECPFDescartaOCPF) {
                           rastro_0150_comum_depois() +
                           crlf({"", "\tObservação do Registro:",
                                 "\t  " + cpf + "\tCPF descartado: o participante tem CNPJ - Passado: 12345678909|"}));
-    EXPECT_EQ(registro("0150").Observacoes, 1);
-    EXPECT_EQ(registro("0150").Quantidade, 1);
+    EXPECT_EQ(registro_de("0150").Observacoes, 1);
+    EXPECT_EQ(registro_de("0150").Quantidade, 1);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -407,27 +367,27 @@ TEST_F(Bloco0, Registro0035ObservaQuebraDeSequencia) {
                             rastro("Descrição da SCP", L, "", "|"), rastro("Informação Complementar", L, "", "|"), "",
                             "\tObservação do Registro:",
                             "\t  \tQuebra de sequência conforme Lógica de Ordenação Inter-Registros."}));
-    EXPECT_EQ(registro("0035").Quantidade, 2);
-    EXPECT_EQ(registro("0035").Observacoes, 1);
+    EXPECT_EQ(registro_de("0035").Quantidade, 2);
+    EXPECT_EQ(registro_de("0035").Observacoes, 1);
 }
 
 TEST_F(Bloco0, Registro0120e0145ObservamQuebraDeSequencia) {
     ASSERT_EQ(chama(R0190, {"UN", "UNIDADE"}), 0);
     EXPECT_EQ(chama(R0120, {"012012", ""}), 0);
     EXPECT_EQ(chama(R0145, {"1", "", "", "", ""}), 0);
-    EXPECT_EQ(registro("0120").Observacoes, 1);
-    EXPECT_EQ(registro("0145").Observacoes, 1);
+    EXPECT_EQ(registro_de("0120").Observacoes, 1);
+    EXPECT_EQ(registro_de("0145").Observacoes, 1);
 }
 
 // Record 0145 calls for block P, whether or not it is ever written.
 TEST_F(Bloco0, Registro0145ExigeOBlocoP) {
     const char *const bloco_p[] = {"P001", "P010", "P100", "P990"};
-    EXPECT_FALSE(registro("P010").Obrigatorio);
-    EXPECT_FALSE(registro("P100").Obrigatorio);
+    EXPECT_FALSE(registro_de("P010").Obrigatorio);
+    EXPECT_FALSE(registro_de("P100").Obrigatorio);
     ASSERT_EQ(chama(R0145, {"9", "", "", "", ""}), -1);
-    EXPECT_FALSE(registro("P010").Obrigatorio);
+    EXPECT_FALSE(registro_de("P010").Obrigatorio);
     ASSERT_EQ(chama(R0145, {"2", "100,00", "", "", ""}), 0);
-    for (const char *codigo : bloco_p) EXPECT_TRUE(registro(codigo).Obrigatorio) << codigo;
+    for (const char *codigo : bloco_p) EXPECT_TRUE(registro_de(codigo).Obrigatorio) << codigo;
 }
 
 }  // namespace

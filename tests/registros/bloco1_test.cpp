@@ -1,43 +1,19 @@
 // Block 1 (1010 to 1900): the lines its records write, the messages that reject them,
 // the flags that the credit and contribution records raise, the order check of 1050
 // and the records that share their fields with a twin.
-#include <algorithm>
-#include <fstream>
-#include <map>
-#include <memory>
-#include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "apoio/apoio.hpp"
 #include "apoio/leiaute.hpp"
-#include "engine/esqueleto.hpp"
-#include "engine/registro.hpp"
+#include "engine/geracao.hpp"
 #include "records/catalogo_registros.hpp"
 
 namespace escrivex::teste {
 namespace {
 
 using namespace catalogo;
-using Valores = std::vector<std::string>;
-
-EntradaRegistro &registro(std::string_view codigo) { return TabelaRegistros[IdxOfReg(codigo)]; }
-
-// Fields of a record in the current layout (its code included), where 1011 and 1050
-// exist: they came with later versions than the one the shared helper reads.
-std::optional<int> campos_no_leiaute_atual(std::string_view codigo) {
-    std::ifstream f(ESCRIVEX_DIR_FONTES "/escrivex/records/leiaute/leiaute_006.tsv");
-    std::optional<int> campos;
-    for (std::string linha; std::getline(f, linha);) {
-        if (!linha.starts_with(codigo) || linha.size() <= codigo.size() || linha[codigo.size()] != '\t') continue;
-        const std::size_t inicio = codigo.size() + 1;
-        campos = std::max(campos.value_or(0), std::stoi(linha.substr(inicio, linha.find('\t', inicio) - inicio)));
-    }
-    return campos;
-}
 
 // Values that every check of their record accepts, with the minimal tables.
 const Valores k1010 = {"00012345620124013400", "SECAO JUDICIARIA DO DF", "01", "01", "SUSPENSAO DA EXIGIBILIDADE",
@@ -115,98 +91,22 @@ const Amostra kAmostras[] = {
     {&R1900, &k1900, "|1900|12345678000195|55|1||00|5000,00|10|01|01|5102|||"},
 };
 
-// The values with some fields replaced, field k (1-based) by its text.
-Valores com(Valores v, std::initializer_list<std::pair<int, std::string>> trocas) {
-    for (const auto &[k, texto] : trocas) v.at(static_cast<std::size_t>(k - 1)) = texto;
-    return v;
-}
-
-std::vector<std::string> linhas(std::string_view texto) {
-    std::vector<std::string> saida;
-    for (std::size_t inicio = 0; inicio < texto.size();) {
-        const std::size_t fim = texto.find("\r\n", inicio);
-        if (fim == std::string_view::npos) break;
-        saida.emplace_back(texto.substr(inicio, fim - inicio));
-        inicio = fim + 2;
-    }
-    return saida;
-}
-
-// The messages listed under "Erro(s) do Registro:" in a piece of erro.txt.
-std::vector<std::string> mensagens_de_erro(std::string_view texto) {
-    std::vector<std::string> mensagens;
-    bool dentro = false;
-    for (const std::string &l : linhas(texto)) {
-        if (l == "\tErro(s) do Registro:")
-            dentro = true;
-        else if (dentro && l.starts_with("\t  "))
-            mensagens.push_back(l.substr(3));
-        else
-            dentro = false;
-    }
-    return mensagens;
-}
-
-std::string rotulo(std::string_view texto, std::size_t largura) {
-    std::string r(texto);
-    if (r.size() < largura) r.resize(largura, ' ');
-    return r;
-}
-
-class Bloco1 : public ComGeracao {
-protected:
-    int32_t chama_com(const Registro &r, const Valores &valores) {
-        std::vector<std::unique_ptr<Texto>> textos;
-        std::vector<EscrivexTexto> argumentos;
-        for (const std::string &v : valores) {
-            textos.push_back(std::make_unique<Texto>(v));
-            argumentos.push_back(*textos.back());
-        }
-        return executa(r, argumentos.data(), static_cast<int>(argumentos.size()));
-    }
-    // What erro.txt gained since `antes` bytes.
-    std::string erro_desde(std::size_t antes) const {
-        return existe(saida / "erro.txt") ? erro().substr(antes) : std::string();
-    }
-    std::size_t tamanho_do_erro() const { return existe(saida / "erro.txt") ? erro().size() : 0; }
-    // The messages of one call that must be rejected.
-    std::vector<std::string> rejeicao(const Registro &r, const Valores &valores) {
-        const std::size_t antes = tamanho_do_erro();
-        EXPECT_EQ(chama_com(r, valores), -1) << r.codigo;
-        return mensagens_de_erro(erro_desde(antes));
-    }
-    void reinicia() {
-        Finaliza_SPED();
-        const Texto s(saida.caminho()), e(entrada.caminho());
-        ASSERT_EQ(Inicia_SPED(s, e), 0);
-    }
-};
+using Bloco1 = ComGeracao;
 
 TEST_F(Bloco1, escreve_o_bloco_em_ordem_sem_diagnostico) {
     std::vector<std::string> esperadas;
     for (const Amostra &a : kAmostras) {
-        EXPECT_EQ(chama_com(*a.registro, *a.valores), 0) << a.registro->codigo;
+        EXPECT_EQ(chama(*a.registro, *a.valores), 0) << a.registro->codigo;
         esperadas.emplace_back(a.linha);
     }
     EXPECT_EQ(linhas(tributal()), esperadas);
     EXPECT_FALSE(existe(saida / "erro.txt")) << erro();
-    for (const std::string &l : esperadas)
-        EXPECT_EQ(std::optional(campos_da_linha(l)), campos_no_leiaute_atual(l.substr(1, 4))) << l;
+    EXPECT_EQ(fora_do_leiaute(tributal()), std::vector<std::string>{});
 }
 
 TEST_F(Bloco1, rotulos_guardados_na_largura_do_registro_salvo_os_proprios) {
-    const std::map<std::pair<std::string_view, int>, std::size_t> proprios = {{{"1011", 15}, 122},
-                                                                              {{"1600", 4}, 75}};
-    for (const Amostra &a : kAmostras) {
-        const Registro &r = *a.registro;
-        ASSERT_EQ(r.n_parametros(), static_cast<int>(a.valores->size())) << r.codigo;
-        for (int k = 1; k <= r.n_parametros(); ++k) {
-            const auto proprio = proprios.find({r.codigo, k});
-            const std::size_t largura =
-                proprio != proprios.end() ? proprio->second : static_cast<std::size_t>(r.largura);
-            EXPECT_EQ(rotulo_armazenado(r, k).size(), largura) << r.codigo << " field " << k;
-        }
-    }
+    const LargurasProprias proprias = {{{"1011", 15}, 122}, {{"1600", 4}, 75}};
+    EXPECT_EQ(rotulos_fora_da_largura(kAmostras, proprias), std::vector<std::string>{});
 }
 
 TEST_F(Bloco1, rejeita_com_as_mensagens_em_ordem) {
@@ -284,7 +184,7 @@ TEST_F(Bloco1, rejeita_com_as_mensagens_em_ordem) {
     };
     for (const auto &c : casos) {
         EXPECT_EQ(rejeicao(*c.registro, c.valores), c.mensagens) << c.registro->codigo;
-        EXPECT_EQ(registro(c.registro->codigo).Quantidade, 0) << c.registro->codigo;
+        EXPECT_EQ(registro_de(c.registro->codigo).Quantidade, 0) << c.registro->codigo;
     }
     EXPECT_EQ(tributal(), "");
 }
@@ -293,28 +193,28 @@ TEST_F(Bloco1, rejeita_com_as_mensagens_em_ordem) {
 // the CNPJ of 1050 and 1900 may be left empty.
 TEST_F(Bloco1, ajuste_da_base_e_cnpj_opcional) {
     for (const char *codigo : {"01", "1", "02", "21", "41", "42"})
-        EXPECT_EQ(chama_com(R1050, com(k1050, {{2, codigo}})), 0) << codigo;
+        EXPECT_EQ(chama(R1050, com(k1050, {{2, codigo}})), 0) << codigo;
     for (const char *codigo : {"0", "03", "99", "AB"})
         EXPECT_EQ(rejeicao(R1050, com(k1050, {{2, codigo}})),
                   std::vector<std::string>{"-2  Indicador de tipo de atividade Inválido :: " + std::string(codigo) + "|"})
             << codigo;
-    EXPECT_EQ(chama_com(R1050, com(k1050, {{3, ""}})), 0);
-    EXPECT_EQ(chama_com(R1900, com(k1900, {{1, ""}})), 0);
+    EXPECT_EQ(chama(R1050, com(k1050, {{3, ""}})), 0);
+    EXPECT_EQ(chama(R1900, com(k1900, {{1, ""}})), 0);
     EXPECT_EQ(linhas(tributal()).back(), "|1900||55|1||00|5000,00|10|01|01|5102|||");
 }
 
 // 1809 points to one or more processes: every valid call is written.
 TEST_F(Bloco1, R1809_escreve_cada_processo) {
-    EXPECT_EQ(chama_com(R1809, k1809), 0);
-    EXPECT_EQ(chama_com(R1809, {"0009876-54.2012", "3"}), 0);
-    EXPECT_EQ(chama_com(R1809, k1809), 0);
+    EXPECT_EQ(chama(R1809, k1809), 0);
+    EXPECT_EQ(chama(R1809, {"0009876-54.2012", "3"}), 0);
+    EXPECT_EQ(chama(R1809, k1809), 0);
     EXPECT_EQ(tributal(), crlf({"|1809|0001234-56.2012|1|", "|1809|0009876-54.2012|3|", "|1809|0001234-56.2012|1|"}));
     EXPECT_FALSE(existe(saida / "erro.txt")) << erro();
 }
 
 // A rejected process reference: its trace, its message and the overflow of its number.
 TEST_F(Bloco1, R1809_rejeitado_registra_rastro_erro_e_observacao) {
-    EXPECT_EQ(chama_com(R1809, {"PROCESSO-0001/2012-ABCDE", "2"}), -1);
+    EXPECT_EQ(chama(R1809, {"PROCESSO-0001/2012-ABCDE", "2"}), -1);
     constexpr std::size_t L = 110;
     const std::string numero = rotulo("Identificação do processo ou ato concessório", L);
     EXPECT_EQ(erro(), crlf({"", " REGISTRO 1809", "\t" + numero + "\tPROCESSO-0001/2012-ABCDE -> PROCESSO-0001/2012-A|",
@@ -338,13 +238,12 @@ TEST_F(Bloco1, R1050_observa_quebra_de_sequencia) {
     } casos[] = {{&R1100, &k1100, false}, {&R1101, &k1101, true}, {&R1900, &k1900, true}};
     for (const auto &c : casos) {
         reinicia();
-        ASSERT_EQ(chama_com(*c.anterior, *c.valores), 0);
-        EXPECT_EQ(chama_com(R1050, k1050), 0) << c.anterior->codigo;
-        EXPECT_EQ(registro("1050").Quantidade, 1) << c.anterior->codigo;
-        EXPECT_EQ(registro("1050").Observacoes, c.observado ? 1 : 0) << c.anterior->codigo;
-        EXPECT_EQ(erro_desde(0).find("\t  \tQuebra de sequência conforme Lógica de Ordenação Inter-Registros.") !=
-                      std::string::npos,
-                  c.observado)
+        ASSERT_EQ(chama(*c.anterior, *c.valores), 0);
+        EXPECT_EQ(chama(R1050, k1050), 0) << c.anterior->codigo;
+        EXPECT_EQ(registro_de("1050").Quantidade, 1) << c.anterior->codigo;
+        EXPECT_EQ(registro_de("1050").Observacoes, c.observado ? 1 : 0) << c.anterior->codigo;
+        EXPECT_EQ(ultima_chamada().observacoes,
+                  c.observado ? std::vector<std::string>{std::string(kQuebraDeSequencia)} : std::vector<std::string>{})
             << c.anterior->codigo;
     }
 }
@@ -365,52 +264,32 @@ TEST_F(Bloco1, gemeos_diferem_so_no_codigo) {
                 texto.replace(i, 4, p.gemeo->codigo);
             return texto;
         };
-        ASSERT_EQ(chama_com(*p.original, p.valido), 0);
-        ASSERT_EQ(chama_com(*p.gemeo, p.valido), 0);
+        ASSERT_EQ(chama(*p.original, p.valido), 0);
+        ASSERT_EQ(chama(*p.gemeo, p.valido), 0);
         const std::vector<std::string> escritas = linhas(tributal());
         EXPECT_EQ(como_gemeo(escritas[escritas.size() - 2]), escritas.back());
 
-        std::size_t antes = tamanho_do_erro();
-        ASSERT_EQ(chama_com(*p.original, p.invalido), -1);
-        const std::string do_original = erro_desde(antes);
-        antes = tamanho_do_erro();
-        ASSERT_EQ(chama_com(*p.gemeo, p.invalido), -1);
-        EXPECT_EQ(como_gemeo(do_original), erro_desde(antes));
+        std::size_t antes = erro().size();
+        ASSERT_EQ(chama(*p.original, p.invalido), -1);
+        const std::string do_original = erro().substr(antes);
+        antes = erro().size();
+        ASSERT_EQ(chama(*p.gemeo, p.invalido), -1);
+        EXPECT_EQ(como_gemeo(do_original), erro().substr(antes));
         EXPECT_NE(do_original.find("Passados: 7"), std::string::npos) << do_original;
     }
 }
 
 // 1210 identifies its establishment by a CNPJ, kept as digits like every numeric field.
 TEST_F(Bloco1, R1210_cnpj_numerico) {
-    EXPECT_EQ(chama_com(R1210, com(k1210, {{1, " 12.345.678/0001-95 "}})), 0);
+    EXPECT_EQ(chama(R1210, com(k1210, {{1, " 12.345.678/0001-95 "}})), 0);
     EXPECT_EQ(rejeicao(R1210, com(k1210, {{1, "12.345.678/0001-94"}})),
               std::vector<std::string>{"-1   CNPJ inválido: 12345678000194|"});
     EXPECT_EQ(linhas(tributal()).front(), "|1210|12345678000195|01|CLI01|10052012|1000,00|1000,00|1,6500|16,50|3.1.01||");
 }
 
-struct CasoEfeito {
-    const char *nome;
-    const Registro *registro;
-    Valores valores;
-    std::vector<std::string_view> obrigatorios;  // the flags the call raises, no other
-    bool rejeitado = false;
-};
+using EfeitosBloco1 = ComEfeitos;
 
-void PrintTo(const CasoEfeito &c, std::ostream *os) { *os << c.nome; }
-
-class EfeitosBloco1 : public Bloco1, public ::testing::WithParamInterface<CasoEfeito> {};
-
-TEST_P(EfeitosBloco1, levanta_so_os_obrigatorios_do_registro) {
-    const CasoEfeito &c = GetParam();
-    std::vector<bool> antes;
-    for (const EntradaRegistro &e : TabelaRegistros) antes.push_back(e.Obrigatorio);
-    EXPECT_EQ(chama_com(*c.registro, c.valores), c.rejeitado ? -1 : 0);
-    for (int i = 0; i <= kUltimoRegistro; ++i) {
-        const EntradaRegistro &e = TabelaRegistros[i];
-        const bool levantado = std::find(c.obrigatorios.begin(), c.obrigatorios.end(), e.Nome) != c.obrigatorios.end();
-        EXPECT_EQ(e.Obrigatorio, antes[static_cast<std::size_t>(i)] || levantado) << e.Nome;
-    }
-}
+TEST_P(EfeitosBloco1, levanta_so_os_obrigatorios_do_registro) { confere_efeitos(); }
 
 // An extemporaneous credit is one whose value
 // (field 6) is above zero as a number; a credit document calls for its apportionment
@@ -446,21 +325,16 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoEfeito{"R1200_rejeitado", &R1200, com(k1200, {{2, "05"}}), {}, true},
                       CasoEfeito{"R1600", &R1600, k1600, {"1610"}},
                       CasoEfeito{"R1600_rejeitado", &R1600, com(k1600, {{2, "05"}}), {}, true}),
-    [](const ::testing::TestParamInfo<CasoEfeito> &i) { return std::string(i.param.nome); });
+    nome_do_caso);
 
 TEST_F(Bloco1, os_demais_nao_levantam_obrigatorio) {
-    const std::vector<bool> antes = [] {
-        std::vector<bool> v;
-        for (const EntradaRegistro &e : TabelaRegistros) v.push_back(e.Obrigatorio);
-        return v;
-    }();
+    const std::vector<bool> antes = obrigatorios();
     for (const Amostra &a : kAmostras) {
         const std::string_view codigo = a.registro->codigo;
         if (codigo == "1100" || codigo == "1500" || codigo == "1200" || codigo == "1600") continue;
-        ASSERT_EQ(chama_com(*a.registro, *a.valores), 0) << codigo;
+        ASSERT_EQ(chama(*a.registro, *a.valores), 0) << codigo;
     }
-    for (int i = 0; i <= kUltimoRegistro; ++i)
-        EXPECT_EQ(TabelaRegistros[i].Obrigatorio, antes[static_cast<std::size_t>(i)]) << TabelaRegistros[i].Nome;
+    confere_obrigatorios(antes, {});
 }
 
 }  // namespace

@@ -1,15 +1,11 @@
 // Block A, services (A010 to A170): what each record accepts and rejects, the cancelled
 // document, the flag of the items, the lines themselves and the diagnostics of erro.txt.
 #include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "apoio/apoio.hpp"
 #include "apoio/leiaute.hpp"
-#include "engine/esqueleto.hpp"
 #include "engine/registro.hpp"
 #include "records/catalogo_registros.hpp"
 
@@ -17,7 +13,6 @@ namespace escrivex::teste {
 namespace {
 
 using namespace catalogo;
-using Valores = std::vector<std::string>;
 
 // Values that every check of their record accepts.
 const Valores kA010 = {"12345678000195"};
@@ -39,66 +34,10 @@ const Amostra kAmostras[] = {
     {&RA010, &kA010}, {&RA100, &kA100}, {&RA110, &kA110}, {&RA111, &kA111}, {&RA120, &kA120}, {&RA170, &kA170},
 };
 
-// The values with some fields replaced, field k (1-based) by its text.
-Valores com(Valores v, std::initializer_list<std::pair<int, std::string>> trocas) {
-    for (const auto &[k, texto] : trocas) v.at(static_cast<std::size_t>(k - 1)) = texto;
-    return v;
-}
-
-std::vector<std::string> linhas(std::string_view texto) {
-    std::vector<std::string> saida;
-    for (std::size_t inicio = 0; inicio < texto.size();) {
-        const std::size_t fim = texto.find("\r\n", inicio);
-        if (fim == std::string_view::npos) break;
-        saida.emplace_back(texto.substr(inicio, fim - inicio));
-        inicio = fim + 2;
-    }
-    return saida;
-}
-
-// The messages listed under "Erro(s) do Registro:" in a piece of erro.txt.
-std::vector<std::string> mensagens_de_erro(std::string_view texto) {
-    std::vector<std::string> mensagens;
-    bool dentro = false;
-    for (const std::string &l : linhas(texto)) {
-        if (l == "\tErro(s) do Registro:")
-            dentro = true;
-        else if (dentro && l.starts_with("\t  "))
-            mensagens.push_back(l.substr(3));
-        else
-            dentro = false;
-    }
-    return mensagens;
-}
-
-// One trace line: the label padded to its width, the raw value and the normalised one.
-std::string rastro(std::string rotulo, std::size_t largura, std::string_view bruto, std::string_view normalizado) {
-    rotulo.resize(largura, ' ');
-    return "\t" + rotulo + "\t" + std::string(bruto) + " -> " + std::string(normalizado);
-}
-
-class BlocoA : public ComGeracao {
-protected:
-    int32_t chama_com(const Registro &r, const Valores &valores) {
-        std::vector<std::unique_ptr<Texto>> textos;
-        std::vector<EscrivexTexto> argumentos;
-        for (const std::string &v : valores) {
-            textos.push_back(std::make_unique<Texto>(v));
-            argumentos.push_back(*textos.back());
-        }
-        return executa(r, argumentos.data(), static_cast<int>(argumentos.size()));
-    }
-    // The messages of one call that must be rejected.
-    std::vector<std::string> rejeicao(const Registro &r, const Valores &valores) {
-        const std::size_t antes = existe(saida / "erro.txt") ? erro().size() : 0;
-        EXPECT_EQ(chama_com(r, valores), -1) << r.codigo;
-        return mensagens_de_erro(erro().substr(antes));
-    }
-    static EntradaRegistro &registro(Reg r) { return entrada_de(r); }
-};
+using BlocoA = ComGeracao;
 
 TEST_F(BlocoA, cada_registro_escreve_valores_validos_com_os_campos_do_leiaute) {
-    for (const Amostra &a : kAmostras) ASSERT_EQ(chama_com(*a.registro, *a.valores), 0) << a.registro->codigo;
+    for (const Amostra &a : kAmostras) ASSERT_EQ(chama(*a.registro, *a.valores), 0) << a.registro->codigo;
     EXPECT_FALSE(existe(saida / "erro.txt")) << erro();
     EXPECT_EQ(tributal(),
               crlf({"|A010|12345678000195|",
@@ -108,18 +47,11 @@ TEST_F(BlocoA, cada_registro_escreve_valores_validos_com_os_campos_do_leiaute) {
                     "|A120|2000,00|2000,00|33,00|10072012|2000,00|152,00|10072012|1|",
                     "|A170|1|SERV01|Consultoria|1000,00|0|01|0|50|1000,00|1,6500|16,50|50|1000,00|7,6000|76,00|"
                     "3.1.01|CC01|"}));
-    ASSERT_TRUE(leiaute_disponivel());
-    for (const std::string &l : linhas(tributal()))
-        EXPECT_EQ(std::optional(campos_da_linha(l)), campos_do_leiaute(l.substr(1, 4))) << l;
+    EXPECT_EQ(fora_do_leiaute(tributal()), std::vector<std::string>{});
 }
 
 TEST_F(BlocoA, rotulos_guardados_na_largura_do_registro) {
-    for (const Amostra &a : kAmostras) {
-        const Registro &r = *a.registro;
-        ASSERT_EQ(r.n_parametros(), static_cast<int>(a.valores->size())) << r.codigo;
-        for (int k = 1; k <= r.n_parametros(); ++k)
-            EXPECT_EQ(rotulo_armazenado(r, k).size(), static_cast<std::size_t>(r.largura)) << r.codigo << " " << k;
-    }
+    EXPECT_EQ(rotulos_fora_da_largura(kAmostras), std::vector<std::string>{});
 }
 
 TEST_F(BlocoA, rejeita_com_as_mensagens_do_registro_na_ordem_das_verificacoes) {
@@ -150,11 +82,11 @@ TEST_F(BlocoA, rejeita_com_as_mensagens_do_registro_na_ordem_das_verificacoes) {
     };
     for (const auto &c : casos) {
         EXPECT_EQ(rejeicao(*c.registro, c.valores), c.mensagens) << c.registro->codigo;
-        EXPECT_EQ(registro(c.registro->tipo).Quantidade, 0) << c.registro->codigo;
-        EXPECT_EQ(registro(c.registro->tipo).Erros, 1) << c.registro->codigo;
+        EXPECT_EQ(entrada_de(c.registro->tipo).Quantidade, 0) << c.registro->codigo;
+        EXPECT_EQ(entrada_de(c.registro->tipo).Erros, 1) << c.registro->codigo;
     }
     EXPECT_FALSE(existe(saida / "Tributal.txt"));
-    EXPECT_FALSE(registro(Reg::RA170).Obrigatorio);
+    EXPECT_FALSE(entrada_de(Reg::RA170).Obrigatorio);
 }
 
 // Only situation "02|" exactly is a cancelled document: its dates and payment are not
@@ -177,19 +109,19 @@ TEST_F(BlocoA, A100_documento_cancelado) {
     for (const auto &c : casos) {
         const Valores v = com(kA100, {{4, c.situacao}, {9, ""}, {10, ""}, {12, ""}});
         if (c.mensagens.empty())
-            EXPECT_EQ(chama_com(RA100, v), 0) << c.situacao;
+            EXPECT_EQ(chama(RA100, v), 0) << c.situacao;
         else
             EXPECT_EQ(rejeicao(RA100, v), c.mensagens) << c.situacao;
-        EXPECT_EQ(registro(Reg::RA170).Obrigatorio, c.itens) << c.situacao;
+        EXPECT_EQ(entrada_de(Reg::RA170).Obrigatorio, c.itens) << c.situacao;
     }
     EXPECT_EQ(tributal(), crlf({"|A100|0|1|PART01|02|A||123|NFSE-0001|||1000,00||0|1000,00|16,50|1000,00|76,00|0|0|50,00|"}));
 
     // A cancelled document with bad dates and payment is written as it is.
-    EXPECT_EQ(chama_com(RA100, com(kA100, {{4, "02"}, {9, "31/02/2012"}, {12, "7"}})), 0);
-    EXPECT_FALSE(registro(Reg::RA170).Obrigatorio);
+    EXPECT_EQ(chama(RA100, com(kA100, {{4, "02"}, {9, "31/02/2012"}, {12, "7"}})), 0);
+    EXPECT_FALSE(entrada_de(Reg::RA170).Obrigatorio);
     // A written document of any other situation calls for its items.
-    EXPECT_EQ(chama_com(RA100, com(kA100, {{4, "2"}})), 0);
-    EXPECT_TRUE(registro(Reg::RA170).Obrigatorio);
+    EXPECT_EQ(chama(RA100, com(kA100, {{4, "2"}})), 0);
+    EXPECT_TRUE(entrada_de(Reg::RA170).Obrigatorio);
 }
 
 // Every situation that the record accepts, in the one or two digits a numeric field can
@@ -198,13 +130,13 @@ TEST_F(BlocoA, A100_toda_situacao_aceita_salvo_cancelado_exige_itens) {
     int escritas = 0;
     for (int n = 0; n < 110; ++n) {
         const std::string situacao = n < 10 ? std::to_string(n) : (n < 20 ? "0" : "") + std::to_string(n - 10);
-        registro(Reg::RA170).Obrigatorio = false;
-        if (chama_com(RA100, com(kA100, {{4, situacao}})) != 0) {
-            EXPECT_FALSE(registro(Reg::RA170).Obrigatorio) << situacao;
+        entrada_de(Reg::RA170).Obrigatorio = false;
+        if (chama(RA100, com(kA100, {{4, situacao}})) != 0) {
+            EXPECT_FALSE(entrada_de(Reg::RA170).Obrigatorio) << situacao;
             continue;
         }
         ++escritas;
-        EXPECT_EQ(registro(Reg::RA170).Obrigatorio, situacao != "02") << situacao;
+        EXPECT_EQ(entrada_de(Reg::RA170).Obrigatorio, situacao != "02") << situacao;
     }
     EXPECT_EQ(escritas, 18);  // 0 to 8, 00 to 08
 }
@@ -212,15 +144,15 @@ TEST_F(BlocoA, A100_toda_situacao_aceita_salvo_cancelado_exige_itens) {
 // A line that does not reach the file was not written: it calls for nothing.
 TEST_F(BlocoA, A100_nao_gravado_nao_exige_itens) {
     std::filesystem::create_directory(saida / "Tributal.txt");
-    EXPECT_EQ(chama_com(RA100, kA100), -1);
+    EXPECT_EQ(chama(RA100, kA100), -1);
     EXPECT_EQ(Caixas::textos().size(), 1u);
-    EXPECT_FALSE(registro(Reg::RA170).Obrigatorio);
-    EXPECT_EQ(registro(Reg::RA100).Quantidade, 0);
+    EXPECT_FALSE(entrada_de(Reg::RA170).Obrigatorio);
+    EXPECT_EQ(entrada_de(Reg::RA100).Quantidade, 0);
 }
 
 TEST_F(BlocoA, A100_regular_exige_itens_e_o_fechamento_os_cobra) {
-    ASSERT_EQ(chama_com(RA100, kA100), 0);
-    EXPECT_TRUE(registro(Reg::RA170).Obrigatorio);
+    ASSERT_EQ(chama(RA100, kA100), 0);
+    EXPECT_TRUE(entrada_de(Reg::RA170).Obrigatorio);
     EXPECT_EQ(chama(R9999, {}), 0);
     EXPECT_NE(erro().find(" RegistroA170 obrigatório : O arquivo deve conter pelo menos 1 registro deste tipo"),
               std::string::npos)
@@ -229,20 +161,20 @@ TEST_F(BlocoA, A100_regular_exige_itens_e_o_fechamento_os_cobra) {
 
 // A document may refer to any number of processes.
 TEST_F(BlocoA, A111_mais_de_uma_linha) {
-    EXPECT_EQ(chama_com(RA111, kA111), 0);
-    EXPECT_EQ(chama_com(RA111, com(kA111, {{1, "0009876-54.2012"}, {2, "3"}})), 0);
+    EXPECT_EQ(chama(RA111, kA111), 0);
+    EXPECT_EQ(chama(RA111, com(kA111, {{1, "0009876-54.2012"}, {2, "3"}})), 0);
     EXPECT_EQ(rejeicao(RA111, com(kA111, {{2, ""}})),
               std::vector<std::string>{"-2   Indicador da origem do processo inválido: |"});
-    EXPECT_EQ(chama_com(RA111, com(kA111, {{2, "9"}})), 0);
-    EXPECT_EQ(registro(Reg::RA111).Quantidade, 3);
-    EXPECT_EQ(mensagens_de_erro(erro()).size(), 1u);
+    EXPECT_EQ(chama(RA111, com(kA111, {{2, "9"}})), 0);
+    EXPECT_EQ(entrada_de(Reg::RA111).Quantidade, 3);
+    EXPECT_EQ(entrada_de(Reg::RA111).Erros, 1);
 }
 
 // The payment dates are eight digits typed by the host, checked only when given.
 TEST_F(BlocoA, A120_datas_de_pagamento_so_conferidas_quando_informadas) {
-    EXPECT_EQ(chama_com(RA120, com(kA120, {{4, ""}, {7, ""}})), 0);
-    EXPECT_EQ(chama_com(RA120, com(kA120, {{4, "  "}, {7, "-"}})), 0);      // nothing numeric is left
-    EXPECT_EQ(chama_com(RA120, com(kA120, {{4, "29/02/2012"}, {7, "31.12.2012"}})), 0);
+    EXPECT_EQ(chama(RA120, com(kA120, {{4, ""}, {7, ""}})), 0);
+    EXPECT_EQ(chama(RA120, com(kA120, {{4, "  "}, {7, "-"}})), 0);      // nothing numeric is left
+    EXPECT_EQ(chama(RA120, com(kA120, {{4, "29/02/2012"}, {7, "31.12.2012"}})), 0);
     EXPECT_EQ(rejeicao(RA120, com(kA120, {{4, "29022013"}, {7, ","}})),
               (std::vector<std::string>{
                   "-2   Data de pagamento do PIS/PASEP - Importação Inválida (AAAAMMDD) : 29022013|",
@@ -255,22 +187,22 @@ TEST_F(BlocoA, A120_datas_de_pagamento_so_conferidas_quando_informadas) {
 
 // The credit base and origin are optional: empty, they are not rejected.
 TEST_F(BlocoA, A170_base_e_origem_do_credito_vazias) {
-    EXPECT_EQ(chama_com(RA170, com(kA170, {{6, ""}, {7, ""}})), 0);
+    EXPECT_EQ(chama(RA170, com(kA170, {{6, ""}, {7, ""}})), 0);
     EXPECT_EQ(tributal(), crlf({"|A170|1|SERV01|Consultoria|1000,00|0|||50|1000,00|1,6500|16,50|50|1000,00|7,6000|"
                                 "76,00|3.1.01|CC01|"}));
 }
 
 TEST_F(BlocoA, A110_escreve_quaisquer_valores_cortados) {
-    EXPECT_EQ(chama_com(RA110, {"", ""}), 0);
-    EXPECT_EQ(chama_com(RA110, {" INFORMACAO", "a|b!c"}), 0);
+    EXPECT_EQ(chama(RA110, {"", ""}), 0);
+    EXPECT_EQ(chama(RA110, {" INFORMACAO", "a|b!c"}), 0);
     EXPECT_EQ(tributal(), crlf({"|A110|||", "|A110|INFORM|abc|"}));
-    EXPECT_EQ(registro(Reg::RA110).Observacoes, 1);
+    EXPECT_EQ(entrada_de(Reg::RA110).Observacoes, 1);
 }
 
 // The whole diagnostic of one rejected document, byte for byte: header, every field
 // traced under its label padded to 81, the observation of an unreadable date, messages.
 TEST_F(BlocoA, A100_rejeitado_byte_a_byte) {
-    ASSERT_EQ(chama_com(RA100, com(kA100, {{1, "5"}, {9, "32/07/2012"}, {11, "1.000,00"}})), -1);
+    ASSERT_EQ(chama(RA100, com(kA100, {{1, "5"}, {9, "32/07/2012"}, {11, "1.000,00"}})), -1);
     constexpr std::size_t L = 81;
     EXPECT_EQ(erro(),
               crlf({"", " REGISTRO A100",
@@ -301,8 +233,8 @@ TEST_F(BlocoA, A100_rejeitado_byte_a_byte) {
                     "", "\tObservação do Registro:",
                     "\t  Data da emissão do documento fiscal                                              \tData em "
                     "formato não reconhecido, gravada vazia - Esperado: DD/MM/AAAA; Passado: 32/07/2012"}));
-    EXPECT_EQ(registro(Reg::RA100).Observacoes, 1);
-    EXPECT_EQ(registro(Reg::RA100).Erros, 1);
+    EXPECT_EQ(entrada_de(Reg::RA100).Observacoes, 1);
+    EXPECT_EQ(entrada_de(Reg::RA100).Erros, 1);
 }
 
 }  // namespace

@@ -1,11 +1,6 @@
 // Block C, consolidations and coupons (C380 to C890): what each record accepts and
 // rejects, the flags its lines raise, the process references written more than once
 // per parent, the lines themselves and the diagnostics of erro.txt.
-#include <algorithm>
-#include <fstream>
-#include <map>
-#include <memory>
-#include <ostream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -13,15 +8,12 @@
 
 #include "apoio/apoio.hpp"
 #include "apoio/leiaute.hpp"
-#include "engine/esqueleto.hpp"
-#include "engine/registro.hpp"
 #include "records/catalogo_registros.hpp"
 
 namespace escrivex::teste {
 namespace {
 
 using namespace catalogo;
-using Valores = std::vector<std::string>;
 
 // Values that every check of their record accepts, with the minimal tables.
 const Valores kC380 = {"02", "01/07/2024", "31/07/2024", "1", "250", "1500,00", "0"};
@@ -69,96 +61,23 @@ const Amostra kAmostras[] = {
     {&RC880, &kC880}, {&RC890, &kC890},
 };
 
-// The values with some fields replaced, field k (1-based) by its text.
-Valores com(Valores v, std::initializer_list<std::pair<int, std::string>> trocas) {
-    for (const auto &[k, texto] : trocas) v.at(static_cast<std::size_t>(k - 1)) = texto;
-    return v;
-}
-
-std::vector<std::string> linhas(std::string_view texto) {
-    std::vector<std::string> saida;
-    for (std::size_t inicio = 0; inicio < texto.size();) {
-        const std::size_t fim = texto.find("\r\n", inicio);
-        if (fim == std::string_view::npos) break;
-        saida.emplace_back(texto.substr(inicio, fim - inicio));
-        inicio = fim + 2;
-    }
-    return saida;
-}
-
-// The messages listed under "Erro(s) do Registro:" in a piece of erro.txt.
-std::vector<std::string> mensagens_de_erro(std::string_view texto) {
-    std::vector<std::string> mensagens;
-    bool dentro = false;
-    for (const std::string &l : linhas(texto)) {
-        if (l == "\tErro(s) do Registro:") {
-            dentro = true;
-        } else if (dentro && l.starts_with("\t  ")) {
-            mensagens.push_back(l.substr(3));
-        } else {
-            dentro = false;
-        }
-    }
-    return mensagens;
-}
-
-class BlocoC2 : public ComGeracao {
-protected:
-    int32_t chama_com(const Registro &r, const Valores &valores) {
-        std::vector<std::unique_ptr<Texto>> textos;
-        std::vector<EscrivexTexto> argumentos;
-        for (const std::string &v : valores) {
-            textos.push_back(std::make_unique<Texto>(v));
-            argumentos.push_back(*textos.back());
-        }
-        return executa(r, argumentos.data(), static_cast<int>(argumentos.size()));
-    }
-    // The messages of one call that must be rejected.
-    std::vector<std::string> rejeicao(const Registro &r, const Valores &valores) {
-        const std::size_t antes = erro().size();
-        EXPECT_EQ(chama_com(r, valores), -1) << r.codigo;
-        return mensagens_de_erro(erro().substr(antes));
-    }
-    static const EntradaRegistro &entrada(std::string_view codigo) { return TabelaRegistros[IdxOfReg(codigo)]; }
-};
+using BlocoC2 = ComGeracao;
 
 TEST_F(BlocoC2, cada_registro_escreve_valores_validos_sem_diagnostico) {
-    for (const Amostra &a : kAmostras) EXPECT_EQ(chama_com(*a.registro, *a.valores), 0) << a.registro->codigo;
+    for (const Amostra &a : kAmostras) EXPECT_EQ(chama(*a.registro, *a.valores), 0) << a.registro->codigo;
     EXPECT_EQ(linhas(tributal()).size(), std::size(kAmostras));
     EXPECT_FALSE(existe(saida / "erro.txt")) << erro();
 }
 
-// Fields of a record code in the current layout, the one whose C500 ends with the key
-// of the electronic document (field 15), as the copy kept with the sources gives it.
-int campos_do_leiaute_atual(std::string_view codigo) {
-    std::ifstream f(ESCRIVEX_DIR_FONTES "/escrivex/records/leiaute/leiaute_006.tsv");
-    int campos = 0;
-    for (std::string linha; std::getline(f, linha);)
-        if (linha.starts_with(codigo) && linha.size() > codigo.size() && linha[codigo.size()] == '\t') ++campos;
-    return campos;
-}
-
 TEST_F(BlocoC2, cada_linha_tem_os_campos_do_leiaute) {
-    for (const Amostra &a : kAmostras) ASSERT_EQ(chama_com(*a.registro, *a.valores), 0) << a.registro->codigo;
-    for (const std::string &l : linhas(tributal())) {
-        const std::string codigo = l.substr(1, 4);
-        EXPECT_EQ(campos_da_linha(l), campos_do_leiaute_atual(codigo)) << l;
-    }
+    for (const Amostra &a : kAmostras) ASSERT_EQ(chama(*a.registro, *a.valores), 0) << a.registro->codigo;
+    EXPECT_EQ(fora_do_leiaute(tributal()), std::vector<std::string>{});
 }
 
 // No label is longer than its record's width, which would shift its trace column.
 TEST_F(BlocoC2, rotulos_guardados_na_largura_do_registro_salvo_os_mais_longos) {
-    const std::map<std::pair<std::string_view, int>, std::size_t> mais_longos = {{{"C380", 3}, 62},
-                                                                                   {{"C495", 1}, 96}};
-    for (const Amostra &a : kAmostras) {
-        const Registro &r = *a.registro;
-        ASSERT_EQ(r.n_parametros(), static_cast<int>(a.valores->size())) << r.codigo;
-        for (int k = 1; k <= r.n_parametros(); ++k) {
-            const auto longo = mais_longos.find({r.codigo, k});
-            const std::size_t largura = longo != mais_longos.end() ? longo->second : static_cast<std::size_t>(r.largura);
-            EXPECT_EQ(rotulo_armazenado(r, k).size(), largura) << r.codigo << " field " << k;
-        }
-    }
+    const LargurasProprias mais_longos = {{{"C380", 3}, 62}, {{"C495", 1}, 96}};
+    EXPECT_EQ(rotulos_fora_da_largura(kAmostras, mais_longos), std::vector<std::string>{});
 }
 
 TEST_F(BlocoC2, linhas_com_os_campos_normalizados) {
@@ -178,7 +97,7 @@ TEST_F(BlocoC2, linhas_com_os_campos_normalizados) {
     };
     for (const auto &c : casos) {
         const std::size_t antes = tributal().size();
-        EXPECT_EQ(chama_com(*c.registro, c.valores), 0) << c.registro->codigo;
+        EXPECT_EQ(chama(*c.registro, c.valores), 0) << c.registro->codigo;
         EXPECT_EQ(tributal().substr(antes), crlf({c.linha}));
     }
 }
@@ -253,7 +172,7 @@ TEST_F(BlocoC2, rejeita_com_as_mensagens_do_registro) {
     };
     for (const auto &c : casos) {
         EXPECT_EQ(rejeicao(*c.registro, c.valores), c.mensagens) << c.registro->codigo;
-        EXPECT_EQ(entrada(c.registro->codigo).Quantidade, 0) << c.registro->codigo;
+        EXPECT_EQ(registro_de(c.registro->codigo).Quantidade, 0) << c.registro->codigo;
     }
     EXPECT_EQ(tributal(), "");
 }
@@ -262,42 +181,23 @@ TEST_F(BlocoC2, rejeita_com_as_mensagens_do_registro) {
 // each counted apart, and a rejected call does not count.
 TEST_F(BlocoC2, referencias_de_processo_sem_limite_por_arquivo) {
     for (const Registro *r : {&RC489, &RC509, &RC609}) {
-        EXPECT_EQ(chama_com(*r, {"PROC-A", "2"}), -1) << r->codigo;
-        EXPECT_EQ(chama_com(*r, {"PROC-B", "1"}), 0) << r->codigo;
-        EXPECT_EQ(chama_com(*r, {"PROC-C", "9"}), 0) << r->codigo;
-        EXPECT_EQ(chama_com(*r, {"PROC-D", "3"}), 0) << r->codigo;
-        EXPECT_EQ(std::make_pair(entrada(r->codigo).Quantidade, entrada(r->codigo).Erros), std::make_pair(3, 1))
+        EXPECT_EQ(rejeicao(*r, {"PROC-A", "2"}),
+                  std::vector<std::string>{"-2   Indicador da origem do processo inválido: 2|"})
+            << r->codigo;
+        EXPECT_EQ(chama(*r, {"PROC-B", "1"}), 0) << r->codigo;
+        EXPECT_EQ(chama(*r, {"PROC-C", "9"}), 0) << r->codigo;
+        EXPECT_EQ(chama(*r, {"PROC-D", "3"}), 0) << r->codigo;
+        EXPECT_EQ(std::make_pair(registro_de(r->codigo).Quantidade, registro_de(r->codigo).Erros), std::make_pair(3, 1))
             << r->codigo;
     }
     EXPECT_EQ(tributal(), crlf({"|C489|PROC-B|1|", "|C489|PROC-C|9|", "|C489|PROC-D|3|",
                                 "|C509|PROC-B|1|", "|C509|PROC-C|9|", "|C509|PROC-D|3|",
                                 "|C609|PROC-B|1|", "|C609|PROC-C|9|", "|C609|PROC-D|3|"}));
-    EXPECT_EQ(mensagens_de_erro(erro()), (std::vector<std::string>(3, "-2   Indicador da origem do processo inválido: 2|")));
 }
 
-struct CasoEfeito {
-    const char *nome;
-    const Registro *registro;
-    Valores valores;
-    std::vector<std::string_view> obrigatorios;  // the flags the call raises, no other
-};
+using EfeitosBlocoC2 = ComEfeitos;
 
-// Test names show the case, not its bytes.
-void PrintTo(const CasoEfeito &c, std::ostream *os) { *os << c.nome; }
-
-class EfeitosBlocoC2 : public BlocoC2, public ::testing::WithParamInterface<CasoEfeito> {};
-
-TEST_P(EfeitosBlocoC2, levanta_so_os_obrigatorios_do_registro) {
-    const CasoEfeito &c = GetParam();
-    std::vector<bool> antes;
-    for (const EntradaRegistro &e : TabelaRegistros) antes.push_back(e.Obrigatorio);
-    chama_com(*c.registro, c.valores);
-    for (int i = 0; i <= kUltimoRegistro; ++i) {
-        const EntradaRegistro &e = TabelaRegistros[i];
-        const bool levantado = std::find(c.obrigatorios.begin(), c.obrigatorios.end(), e.Nome) != c.obrigatorios.end();
-        EXPECT_EQ(e.Obrigatorio, antes[static_cast<std::size_t>(i)] || levantado) << e.Nome;
-    }
-}
+TEST_P(EfeitosBlocoC2, levanta_so_os_obrigatorios_do_registro) { confere_efeitos(); }
 
 // C380 calls for its details when field 6 is a number above zero, whatever its separators
 // and leading zeros; zero calls for neither.
@@ -312,23 +212,23 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoEfeito{"C380_zero", &RC380, com(kC380, {{6, "0"}}), {}},
                       CasoEfeito{"C380_zero_com_decimais", &RC380, com(kC380, {{6, "0,00"}}), {}},
                       CasoEfeito{"C380_zero_com_milhar", &RC380, com(kC380, {{6, "0.000,00"}}), {}},
-                      CasoEfeito{"C380_rejeitado", &RC380, com(kC380, {{1, "99"}}), {}},
+                      CasoEfeito{"C380_rejeitado", &RC380, com(kC380, {{1, "99"}}), {}, true},
                       CasoEfeito{"C395", &RC395, kC395, {"C396"}},
                       CasoEfeito{"C500", &RC500, kC500, {"C501", "C505"}},
-                      CasoEfeito{"C500_rejeitado", &RC500, com(kC500, {{3, "09"}}), {}},
+                      CasoEfeito{"C500_rejeitado", &RC500, com(kC500, {{3, "09"}}), {}, true},
                       CasoEfeito{"C600", &RC600, kC600, {"C601", "C605"}},
                       CasoEfeito{"C400", &RC400, kC400, {}},
                       CasoEfeito{"C405", &RC405, kC405, {}},
                       CasoEfeito{"C490", &RC490, kC490, {}},
                       CasoEfeito{"C860", &RC860, kC860, {}}),
-    [](const ::testing::TestParamInfo<CasoEfeito> &i) { return std::string(i.param.nome); });
+    nome_do_caso);
 
 // The trace of erro.txt with the labels at their stored widths: C380 with its field 3
 // shorter than the record's, C495 with its field 1 longer, and an overflow that does not
 // stop the line.
 TEST_F(BlocoC2, rastro_byte_a_byte) {
-    EXPECT_EQ(chama_com(RC380, com(kC380, {{3, "31/02/2024"}})), -1);
-    EXPECT_EQ(chama_com(RC495, com(kC495, {{1, std::string(61, 'X')}})), 0);
+    EXPECT_EQ(chama(RC380, com(kC380, {{3, "31/02/2024"}})), -1);
+    EXPECT_EQ(chama(RC495, com(kC495, {{1, std::string(61, 'X')}})), 0);
     EXPECT_EQ(tributal(), crlf({"|C495|" + std::string(60, 'X') + "|01|5102|540,00|540,00|3,0000|||16,20|3.1.1.01|"}));
     EXPECT_EQ(erro(),
               crlf({
@@ -363,7 +263,7 @@ TEST_F(BlocoC2, rastro_byte_a_byte) {
                   "\tObservação do Registro:",
                   "\t  Código do item (campo 02 do Registro 0200)                                                      \tQuantidade de caracteres maior que o permitido - Permitido: 60; Passados: 61",
               }));
-    EXPECT_EQ(std::make_tuple(entrada("C495").Quantidade, entrada("C495").Observacoes), std::make_tuple(1, 1));
+    EXPECT_EQ(std::make_tuple(registro_de("C495").Quantidade, registro_de("C495").Observacoes), std::make_tuple(1, 1));
 }
 
 }  // namespace

@@ -1,18 +1,11 @@
 // Block C, documents and items (C010 to C199): what each record accepts and rejects,
 // the flags its lines raise, the lines themselves and the diagnostics of erro.txt.
-#include <algorithm>
-#include <map>
-#include <memory>
-#include <optional>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "apoio/apoio.hpp"
-#include "engine/geracao.hpp"
 #include "apoio/leiaute.hpp"
-#include "engine/esqueleto.hpp"
 #include "engine/registro.hpp"
 #include "records/catalogo_registros.hpp"
 
@@ -20,7 +13,6 @@ namespace escrivex::teste {
 namespace {
 
 using namespace catalogo;
-using Valores = std::vector<std::string>;
 
 // Values that every check of their record accepts, with the minimal tables.
 const Valores kC010 = {"12345678000195", "2"};
@@ -59,31 +51,9 @@ const Amostra kAmostras[] = {
     {&RC191, &kC191}, {&RC195, &kC195}, {&RC198, &kC198}, {&RC199, &kC199},
 };
 
-// The values with some fields replaced, field k (1-based) by its text.
-Valores com(Valores v, std::initializer_list<std::pair<int, std::string>> trocas) {
-    for (const auto &[k, texto] : trocas) v.at(static_cast<std::size_t>(k - 1)) = texto;
-    return v;
-}
-
-std::vector<std::string> linhas(std::string_view texto) {
-    std::vector<std::string> saida;
-    for (std::size_t inicio = 0; inicio < texto.size();) {
-        const std::size_t fim = texto.find("\r\n", inicio);
-        if (fim == std::string_view::npos) break;
-        saida.emplace_back(texto.substr(inicio, fim - inicio));
-        inicio = fim + 2;
-    }
-    return saida;
-}
-
 class BlocoC : public ComGeracao {
 protected:
-    // The messages of one call that must be rejected.
-    std::vector<std::string> rejeicao(const Registro &r, const Valores &valores) {
-        EXPECT_EQ(chama(r, valores), -1) << r.codigo;
-        return ultima_chamada().erros;
-    }
-    static bool obrigatorio(std::string_view codigo) { return TabelaRegistros[IdxOfReg(codigo)].Obrigatorio; }
+    static bool obrigatorio(std::string_view codigo) { return registro_de(codigo).Obrigatorio; }
 };
 
 TEST_F(BlocoC, cada_registro_escreve_valores_validos_sem_diagnostico) {
@@ -93,26 +63,13 @@ TEST_F(BlocoC, cada_registro_escreve_valores_validos_sem_diagnostico) {
 }
 
 TEST_F(BlocoC, cada_linha_tem_os_campos_do_leiaute) {
-    if (!leiaute_disponivel()) GTEST_SKIP() << "the layout table is not beside the sources";
     for (const Amostra &a : kAmostras) ASSERT_EQ(chama(*a.registro, *a.valores), 0) << a.registro->codigo;
-    for (const std::string &l : linhas(tributal())) {
-        const std::string codigo = l.substr(1, 4);
-        EXPECT_EQ(std::optional(campos_da_linha(l)), campos_do_leiaute(codigo)) << l;
-    }
+    EXPECT_EQ(fora_do_leiaute(tributal()), std::vector<std::string>{});
 }
 
 TEST_F(BlocoC, rotulos_guardados_na_largura_do_registro_salvo_os_mais_longos) {
-    const std::map<std::pair<std::string_view, int>, std::size_t> mais_longos = {{{"C170", 6}, 115},
-                                                                                   {{"C180", 1}, 84}};
-    for (const Amostra &a : kAmostras) {
-        const Registro &r = *a.registro;
-        ASSERT_EQ(r.n_parametros(), static_cast<int>(a.valores->size())) << r.codigo;
-        for (int k = 1; k <= r.n_parametros(); ++k) {
-            const auto longo = mais_longos.find({r.codigo, k});
-            const std::size_t largura = longo != mais_longos.end() ? longo->second : static_cast<std::size_t>(r.largura);
-            EXPECT_EQ(rotulo_armazenado(r, k).size(), largura) << r.codigo << " field " << k;
-        }
-    }
+    const LargurasProprias mais_longos = {{{"C170", 6}, 115}, {{"C180", 1}, 84}};
+    EXPECT_EQ(rotulos_fora_da_largura(kAmostras, mais_longos), std::vector<std::string>{});
 }
 
 // C100 checks payment and freight only for a regular document: field 5 exactly "00|".
@@ -191,7 +148,7 @@ TEST_F(BlocoC, rejeita_com_a_mensagem_do_campo) {
     };
     for (const auto &c : casos) {
         EXPECT_EQ(rejeicao(*c.registro, c.valores), c.mensagens) << c.registro->codigo;
-        EXPECT_EQ(TabelaRegistros[IdxOfReg(c.registro->codigo)].Quantidade, 0) << c.registro->codigo;
+        EXPECT_EQ(registro_de(c.registro->codigo).Quantidade, 0) << c.registro->codigo;
     }
     EXPECT_EQ(tributal(), "");
 }
@@ -205,34 +162,14 @@ TEST_F(BlocoC, C110_e_C175_escrevem_quaisquer_valores) {
                                 "|C175||||||||||||||||XYZ|XYZ|"}));
 }
 
-struct CasoEfeito {
-    const char *nome;
-    const Registro *registro;
-    Valores valores;
-    std::vector<std::string_view> obrigatorios;  // the flags the call raises, no other
-};
+using EfeitosBlocoC = ComEfeitos;
 
-// Test names show the case, not its bytes.
-void PrintTo(const CasoEfeito &c, std::ostream *os) { *os << c.nome; }
-
-class EfeitosBlocoC : public BlocoC, public ::testing::WithParamInterface<CasoEfeito> {};
-
-TEST_P(EfeitosBlocoC, levanta_so_os_obrigatorios_do_registro) {
-    const CasoEfeito &c = GetParam();
-    std::vector<bool> antes;
-    for (const EntradaRegistro &e : TabelaRegistros) antes.push_back(e.Obrigatorio);
-    chama(*c.registro, c.valores);
-    for (int i = 0; i <= kUltimoRegistro; ++i) {
-        const EntradaRegistro &e = TabelaRegistros[i];
-        const bool levantado = std::find(c.obrigatorios.begin(), c.obrigatorios.end(), e.Nome) != c.obrigatorios.end();
-        EXPECT_EQ(e.Obrigatorio, antes[static_cast<std::size_t>(i)] || levantado) << e.Nome;
-    }
-}
+TEST_P(EfeitosBlocoC, levanta_so_os_obrigatorios_do_registro) { confere_efeitos(); }
 
 INSTANTIATE_TEST_SUITE_P(
     BlocoC, EfeitosBlocoC,
     ::testing::Values(CasoEfeito{"C100", &RC100, kC100, {"C170"}},
-                      CasoEfeito{"C100_rejeitado", &RC100, com(kC100, {{1, "2"}}), {}},
+                      CasoEfeito{"C100_rejeitado", &RC100, com(kC100, {{1, "2"}}), {}, true},
                       CasoEfeito{"C170_importacao", &RC170, com(kC170, {{10, "3102"}}), {"C120"}},
                       CasoEfeito{"C170_venda", &RC170, kC170, {}},
                       CasoEfeito{"C180", &RC180, kC180, {"C181", "C185"}},
@@ -240,9 +177,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoEfeito{"C191_importacao", &RC191, com(kC191, {{3, "3102"}}), {"C199"}},
                       CasoEfeito{"C191_compra", &RC191, kC191, {}},
                       CasoEfeito{"C195_importacao", &RC195, com(kC195, {{3, "3102"}}), {"C199"}},
-                      CasoEfeito{"C195_rejeitado", &RC195, com(kC195, {{2, "10"}, {3, "3102"}}), {}},
+                      CasoEfeito{"C195_rejeitado", &RC195, com(kC195, {{2, "10"}, {3, "3102"}}), {}, true},
                       CasoEfeito{"C010", &RC010, kC010, {}}),
-    [](const ::testing::TestParamInfo<CasoEfeito> &i) { return std::string(i.param.nome); });
+    nome_do_caso);
 
 // A month of one establishment: two documents with their items, the consolidation of
 // sales with one rejected detail and one overflow, and the consolidation of purchases.
@@ -318,9 +255,9 @@ TEST_F(BlocoC, cenario_completo_byte_a_byte) {
                   "\t  Identificação do processo ou ato concessório  \tQuantidade de caracteres maior que o permitido - Permitido: 20; Passados: 24",
               }));
 
-    const EntradaRegistro &c181 = TabelaRegistros[IdxOfReg("C181")];
+    const EntradaRegistro &c181 = registro_de("C181");
     EXPECT_EQ(std::make_pair(c181.Quantidade, c181.Erros), std::make_pair(1, 1));
-    EXPECT_EQ(TabelaRegistros[IdxOfReg("C188")].Observacoes, 1);
+    EXPECT_EQ(registro_de("C188").Observacoes, 1);
     for (std::string_view codigo : {"C120", "C170", "C181", "C185", "C191", "C195"}) EXPECT_TRUE(obrigatorio(codigo)) << codigo;
     EXPECT_FALSE(obrigatorio("C199"));
 }

@@ -1,8 +1,6 @@
 // Block D, transport and communication services (D010 to D609): what each record
 // accepts and writes, the messages that reject it, the process references that repeat,
 // and erro.txt byte for byte for a rejected call.
-#include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,7 +16,6 @@ namespace escrivex::teste {
 namespace {
 
 using namespace catalogo;
-using Valores = std::vector<std::string>;
 
 // Values that every check of their record accepts, with the minimal tables.
 const Valores kD010 = {"12345678000195"};
@@ -64,77 +61,21 @@ const Amostra kAmostras[] = {
     {&RD609, &kProcesso, 110},
 };
 
-// The values with some fields replaced, field k (1-based) by its text.
-Valores com(Valores v, std::initializer_list<std::pair<int, std::string>> trocas) {
-    for (const auto &[k, texto] : trocas) v.at(static_cast<std::size_t>(k - 1)) = texto;
-    return v;
-}
-
-std::vector<std::string> linhas(std::string_view texto) {
-    std::vector<std::string> saida;
-    for (std::size_t inicio = 0; inicio < texto.size();) {
-        const std::size_t fim = texto.find("\r\n", inicio);
-        if (fim == std::string_view::npos) break;
-        saida.emplace_back(texto.substr(inicio, fim - inicio));
-        inicio = fim + 2;
-    }
-    return saida;
-}
-
-// The messages listed under "Erro(s) do Registro:" in a piece of erro.txt.
-std::vector<std::string> mensagens_de_erro(std::string_view texto) {
-    std::vector<std::string> mensagens;
-    bool dentro = false;
-    for (const std::string &l : linhas(texto)) {
-        if (l == "\tErro(s) do Registro:") {
-            dentro = true;
-        } else if (dentro && l.starts_with("\t  ")) {
-            mensagens.push_back(l.substr(3));
-        } else {
-            dentro = false;
-        }
-    }
-    return mensagens;
-}
-
-class BlocoD : public ComGeracao {
-protected:
-    int32_t chama_com(const Registro &r, const Valores &valores) {
-        std::vector<std::unique_ptr<Texto>> textos;
-        std::vector<EscrivexTexto> argumentos;
-        for (const std::string &v : valores) {
-            textos.push_back(std::make_unique<Texto>(v));
-            argumentos.push_back(*textos.back());
-        }
-        return executa(r, argumentos.data(), static_cast<int>(argumentos.size()));
-    }
-    // The messages of one call that must be rejected.
-    std::vector<std::string> rejeicao(const Registro &r, const Valores &valores) {
-        const std::size_t antes = erro().size();
-        EXPECT_EQ(chama_com(r, valores), -1) << r.codigo;
-        return mensagens_de_erro(erro().substr(antes));
-    }
-};
+using BlocoD = ComGeracao;
 
 // Every record writes valid values as one line of the layout's field count, logs
 // nothing and makes no other record type mandatory.
 TEST_F(BlocoD, cada_registro_escreve_uma_linha_do_leiaute_sem_diagnostico) {
-    std::vector<bool> obrigatorios;
-    for (const EntradaRegistro &e : TabelaRegistros) obrigatorios.push_back(e.Obrigatorio);
-    for (const Amostra &a : kAmostras) EXPECT_EQ(chama_com(*a.registro, *a.valores), 0) << a.registro->codigo;
+    const std::vector<bool> antes = obrigatorios();
+    for (const Amostra &a : kAmostras) EXPECT_EQ(chama(*a.registro, *a.valores), 0) << a.registro->codigo;
 
     const std::vector<std::string> escritas = linhas(tributal());
     ASSERT_EQ(escritas.size(), std::size(kAmostras));
-    for (std::size_t i = 0; i < escritas.size(); ++i) {
-        const std::string &l = escritas[i];
-        EXPECT_TRUE(l.starts_with("|" + std::string(kAmostras[i].registro->codigo) + "|")) << l;
-        if (leiaute_disponivel()) {
-            EXPECT_EQ(std::optional(campos_da_linha(l)), campos_do_leiaute(l.substr(1, 4))) << l;
-        }
-    }
+    for (std::size_t i = 0; i < escritas.size(); ++i)
+        EXPECT_TRUE(escritas[i].starts_with("|" + std::string(kAmostras[i].registro->codigo) + "|")) << escritas[i];
+    EXPECT_EQ(fora_do_leiaute(tributal()), std::vector<std::string>{});
     EXPECT_FALSE(existe(saida / "erro.txt")) << erro();
-    for (int i = 0; i <= kUltimoRegistro; ++i)
-        EXPECT_EQ(TabelaRegistros[i].Obrigatorio, obrigatorios[static_cast<std::size_t>(i)]) << TabelaRegistros[i].Nome;
+    confere_obrigatorios(antes, {});
 }
 
 // erro.txt shows each label padded to its record's width; four COFINS labels of D105
@@ -222,7 +163,7 @@ TEST_F(BlocoD, rejeita_com_as_mensagens_na_ordem_do_registro) {
     };
     for (const auto &c : casos) {
         EXPECT_EQ(rejeicao(*c.registro, c.valores), c.mensagens) << c.registro->codigo;
-        EXPECT_EQ(TabelaRegistros[IdxOfReg(c.registro->codigo)].Quantidade, 0) << c.registro->codigo;
+        EXPECT_EQ(registro_de(c.registro->codigo).Quantidade, 0) << c.registro->codigo;
     }
     for (const Registro *r : kProcessos)
         EXPECT_EQ(rejeicao(*r, com(kProcesso, {{2, "2"}})),
@@ -235,10 +176,10 @@ TEST_F(BlocoD, rejeita_com_as_mensagens_na_ordem_do_registro) {
 // time it is called, counted under its own code.
 TEST_F(BlocoD, referencias_de_processo_se_repetem) {
     for (const Registro *r : kProcessos) {
-        EXPECT_EQ(chama_com(*r, kProcesso), 0) << r->codigo;
-        EXPECT_EQ(chama_com(*r, {"0009876-54.2012", "3"}), 0) << r->codigo;
-        EXPECT_EQ(chama_com(*r, {"0005555-00.2012", "9"}), 0) << r->codigo;
-        EXPECT_EQ(TabelaRegistros[IdxOfReg(r->codigo)].Quantidade, 3) << r->codigo;
+        EXPECT_EQ(chama(*r, kProcesso), 0) << r->codigo;
+        EXPECT_EQ(chama(*r, {"0009876-54.2012", "3"}), 0) << r->codigo;
+        EXPECT_EQ(chama(*r, {"0005555-00.2012", "9"}), 0) << r->codigo;
+        EXPECT_EQ(registro_de(r->codigo).Quantidade, 3) << r->codigo;
     }
     const std::vector<std::string> escritas = linhas(tributal());
     ASSERT_EQ(escritas.size(), 3 * std::size(kProcessos));
@@ -272,37 +213,29 @@ TEST_F(BlocoD, valores_gravados) {
     };
     for (const auto &c : casos) {
         const std::size_t antes = tributal().size();
-        EXPECT_EQ(chama_com(*c.registro, c.valores), 0) << c.registro->codigo;
+        EXPECT_EQ(chama(*c.registro, c.valores), 0) << c.registro->codigo;
         EXPECT_EQ(tributal().substr(antes), crlf({c.linha})) << c.registro->codigo;
     }
 }
 
-// One trace line of a process reference: the label padded to 110, the value received
-// and the normalised one.
-std::string rastro(std::string_view rotulo, std::string_view bruto, std::string_view normalizado) {
-    std::string largo(rotulo);
-    largo.resize(110, ' ');
-    return "\t" + largo + "\t" + std::string(bruto) + " -> " + std::string(normalizado);
-}
-
 // A rejected process reference logs its own code's header with the shared labels.
 TEST_F(BlocoD, erro_de_uma_referencia_de_processo_byte_a_byte) {
-    EXPECT_EQ(chama_com(RD309, {" PROC-77", "4"}), -1);
+    EXPECT_EQ(chama(RD309, {" PROC-77", "4"}), -1);
     EXPECT_EQ(erro(),
               crlf({
                   "",
                   " REGISTRO D309",
-                  rastro("Identificação do processo ou ato concessório", " PROC-77", "PROC-77|"),
+                  rastro("Identificação do processo ou ato concessório", 110, " PROC-77", "PROC-77|"),
                   rastro("Indicador da origem do processo: 1 - Justiça Federal; 3 - Secretaria da Receita Federal do "
                          "Brasil 9 - Outros.",
-                         "4", "4|"),
+                         110, "4", "4|"),
                   "",
                   "\tErro(s) do Registro:",
                   "\t  -2   Indicador da origem do processo inválido: 4|",
               }));
-    const EntradaRegistro &d309 = TabelaRegistros[IdxOfReg("D309")];
+    const EntradaRegistro &d309 = registro_de("D309");
     EXPECT_EQ(std::make_pair(d309.Quantidade, d309.Erros), std::make_pair(0, 1));
-    EXPECT_EQ(TabelaRegistros[IdxOfReg("D111")].Erros, 0);
+    EXPECT_EQ(registro_de("D111").Erros, 0);
 }
 
 }  // namespace

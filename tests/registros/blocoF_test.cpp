@@ -3,23 +3,18 @@
 // logs something.
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "apoio/apoio.hpp"
 #include "apoio/leiaute.hpp"
-#include "engine/esqueleto.hpp"
-#include "engine/registro.hpp"
 #include "records/catalogo_registros.hpp"
 
 namespace escrivex::teste {
 namespace {
 
 using namespace catalogo;
-using Valores = std::vector<std::string>;
 
 // Values that every check of their record accepts, with the minimal tables.
 const Valores kF010 = {"12345678000195"};
@@ -62,73 +57,13 @@ const Amostra kAmostras[] = {
 
 const Registro *const kProcessos[] = {&RF111, &RF129, &RF139, &RF211, &RF509, &RF519, &RF559, &RF569};
 
-// The values with some fields replaced, field k (1-based) by its text.
-Valores com(Valores v, std::initializer_list<std::pair<int, std::string>> trocas) {
-    for (const auto &[k, texto] : trocas) v.at(static_cast<std::size_t>(k - 1)) = texto;
-    return v;
-}
-
-std::vector<std::string> linhas(std::string_view texto) {
-    std::vector<std::string> saida;
-    for (std::size_t inicio = 0; inicio < texto.size();) {
-        const std::size_t fim = texto.find("\r\n", inicio);
-        if (fim == std::string_view::npos) break;
-        saida.emplace_back(texto.substr(inicio, fim - inicio));
-        inicio = fim + 2;
-    }
-    return saida;
-}
-
-// The messages listed under "Erro(s) do Registro:" in a piece of erro.txt.
-std::vector<std::string> mensagens_de_erro(std::string_view texto) {
-    std::vector<std::string> mensagens;
-    bool dentro = false;
-    for (const std::string &l : linhas(texto)) {
-        if (l == "\tErro(s) do Registro:") {
-            dentro = true;
-        } else if (dentro && l.starts_with("\t  ")) {
-            mensagens.push_back(l.substr(3));
-        } else {
-            dentro = false;
-        }
-    }
-    return mensagens;
-}
-
-// One trace line: the label padded to its width, the value received and the normalised one.
-std::string rastro(std::string_view rotulo, std::size_t largura, std::string_view bruto, std::string_view normalizado) {
-    std::string r(rotulo);
-    if (r.size() < largura) r.resize(largura, ' ');
-    return "\t" + r + "\t" + std::string(bruto) + " -> " + std::string(normalizado);
-}
-
-EntradaRegistro &registro(std::string_view codigo) { return TabelaRegistros[IdxOfReg(codigo)]; }
-
-class BlocoF : public ComGeracao {
-protected:
-    int32_t chama_com(const Registro &r, const Valores &valores) {
-        std::vector<std::unique_ptr<Texto>> textos;
-        std::vector<EscrivexTexto> argumentos;
-        for (const std::string &v : valores) {
-            textos.push_back(std::make_unique<Texto>(v));
-            argumentos.push_back(*textos.back());
-        }
-        return executa(r, argumentos.data(), static_cast<int>(argumentos.size()));
-    }
-    // The messages of one call that must be rejected.
-    std::vector<std::string> rejeicao(const Registro &r, const Valores &valores) {
-        const std::size_t antes = erro().size();
-        EXPECT_EQ(chama_com(r, valores), -1) << r.codigo;
-        return mensagens_de_erro(erro().substr(antes));
-    }
-};
+using BlocoF = ComGeracao;
 
 // No record of the block is limited to one line, and none raises a mandatory flag.
 TEST_F(BlocoF, cada_registro_escreve_quantas_linhas_for_chamado_sem_diagnostico) {
-    std::vector<bool> antes;
-    for (const EntradaRegistro &e : TabelaRegistros) antes.push_back(e.Obrigatorio);
+    const std::vector<bool> antes = obrigatorios();
     for (int vez = 0; vez < 2; ++vez)
-        for (const Amostra &a : kAmostras) EXPECT_EQ(chama_com(*a.registro, *a.valores), 0) << a.registro->codigo;
+        for (const Amostra &a : kAmostras) EXPECT_EQ(chama(*a.registro, *a.valores), 0) << a.registro->codigo;
 
     const std::vector<std::string> escritas = linhas(tributal());
     ASSERT_EQ(escritas.size(), 2 * std::size(kAmostras));
@@ -136,18 +71,14 @@ TEST_F(BlocoF, cada_registro_escreve_quantas_linhas_for_chamado_sem_diagnostico)
         EXPECT_TRUE(escritas[i].starts_with(std::string("|") + kAmostras[i % std::size(kAmostras)].registro->codigo + "|"))
             << escritas[i];
     EXPECT_FALSE(existe(saida / "erro.txt")) << erro();
-    for (const Amostra &a : kAmostras) EXPECT_EQ(registro(a.registro->codigo).Quantidade, 2) << a.registro->codigo;
-    for (int i = 0; i <= kUltimoRegistro; ++i)
-        EXPECT_EQ(TabelaRegistros[i].Obrigatorio, antes[static_cast<std::size_t>(i)]) << TabelaRegistros[i].Nome;
+    for (const Amostra &a : kAmostras) EXPECT_EQ(registro_de(a.registro->codigo).Quantidade, 2) << a.registro->codigo;
+    confere_obrigatorios(antes, {});
 }
 
 TEST_F(BlocoF, cada_linha_tem_os_campos_do_leiaute) {
-    if (!leiaute_disponivel()) GTEST_SKIP() << "the layout table is not beside the sources";
-    for (const Amostra &a : kAmostras) ASSERT_EQ(chama_com(*a.registro, *a.valores), 0) << a.registro->codigo;
-    const std::vector<std::string> escritas = linhas(tributal());
-    ASSERT_EQ(escritas.size(), std::size(kAmostras));
-    for (const std::string &l : escritas)
-        EXPECT_EQ(std::optional(campos_da_linha(l)), campos_do_leiaute(l.substr(1, 4))) << l;
+    for (const Amostra &a : kAmostras) ASSERT_EQ(chama(*a.registro, *a.valores), 0) << a.registro->codigo;
+    ASSERT_EQ(linhas(tributal()).size(), std::size(kAmostras));
+    EXPECT_EQ(fora_do_leiaute(tributal()), std::vector<std::string>{});
 }
 
 // Kind N and D fields reach the file as digits and commas only; dates as DDMMYYYY.
@@ -167,7 +98,7 @@ TEST_F(BlocoF, linhas_escritas) {
     };
     std::string esperado;
     for (const auto &c : casos) {
-        EXPECT_EQ(chama_com(*c.registro, c.valores), 0) << c.registro->codigo;
+        EXPECT_EQ(chama(*c.registro, c.valores), 0) << c.registro->codigo;
         esperado += crlf({c.linha});
     }
     EXPECT_EQ(tributal(), esperado);
@@ -276,8 +207,8 @@ TEST_F(BlocoF, rejeita_com_as_mensagens_do_registro) {
     };
     for (const auto &c : casos) {
         EXPECT_EQ(rejeicao(*c.registro, c.valores), c.mensagens) << c.registro->codigo;
-        EXPECT_EQ(registro(c.registro->codigo).Quantidade, 0) << c.registro->codigo;
-        EXPECT_EQ(registro(c.registro->codigo).Erros, 1) << c.registro->codigo;
+        EXPECT_EQ(registro_de(c.registro->codigo).Quantidade, 0) << c.registro->codigo;
+        EXPECT_EQ(registro_de(c.registro->codigo).Erros, 1) << c.registro->codigo;
     }
     for (const Registro *r : kProcessos)
         EXPECT_EQ(rejeicao(*r, {"0001234-56.2012", "2"}),
@@ -298,13 +229,13 @@ TEST_F(BlocoF, F525_composicao_da_receita) {
     };
     for (const auto &c : casos) {
         if (c.aceito)
-            EXPECT_EQ(chama_com(RF525, com(kF525, {{2, c.valor}})), 0) << c.valor;
+            EXPECT_EQ(chama(RF525, com(kF525, {{2, c.valor}})), 0) << c.valor;
         else
             EXPECT_EQ(rejeicao(RF525, com(kF525, {{2, c.valor}})),
                       std::vector<std::string>{std::string("-1   Indicador do tipo de receita inválido : ") + c.valor + "|"})
                 << c.valor;
     }
-    EXPECT_EQ(registro("F525").Quantidade, 5);
+    EXPECT_EQ(registro_de("F525").Quantidade, 5);
     EXPECT_TRUE(std::ranges::any_of(linhas(tributal()), [](const std::string &l) { return l.starts_with("|F525|10000,00|99|"); }));
 }
 
@@ -325,7 +256,7 @@ TEST_F(BlocoF, F600_cnpj_quando_informado_e_condicao_do_declarante) {
     for (const auto &c : casos) {
         const Valores v = com(kF600, {{7, c.cnpj}, {10, c.condicao}});
         if (c.mensagens.empty())
-            EXPECT_EQ(chama_com(RF600, v), 0) << c.cnpj << " " << c.condicao;
+            EXPECT_EQ(chama(RF600, v), 0) << c.cnpj << " " << c.condicao;
         else
             EXPECT_EQ(rejeicao(RF600, v), c.mensagens) << c.cnpj << " " << c.condicao;
     }
@@ -336,7 +267,7 @@ TEST_F(BlocoF, F600_cnpj_quando_informado_e_condicao_do_declarante) {
 TEST_F(BlocoF, processo_longo_cortado_com_observacao_em_cada_referencia) {
     std::string tributal_esperado, erro_esperado;
     for (const Registro *r : kProcessos) {
-        EXPECT_EQ(chama_com(*r, {"PROCESSO-0001/2012-ABCDE", "3"}), 0) << r->codigo;
+        EXPECT_EQ(chama(*r, {"PROCESSO-0001/2012-ABCDE", "3"}), 0) << r->codigo;
         tributal_esperado += crlf({std::string("|") + r->codigo + "|PROCESSO-0001/2012-A|3|"});
         erro_esperado += crlf({
             "",
@@ -348,7 +279,7 @@ TEST_F(BlocoF, processo_longo_cortado_com_observacao_em_cada_referencia) {
             "\t  Identificação do processo ou ato concessório \tQuantidade de caracteres maior que o permitido - "
             "Permitido: 20; Passados: 24",
         });
-        EXPECT_EQ(registro(r->codigo).Observacoes, 1) << r->codigo;
+        EXPECT_EQ(registro_de(r->codigo).Observacoes, 1) << r->codigo;
     }
     EXPECT_EQ(tributal(), tributal_esperado);
     EXPECT_EQ(erro(), erro_esperado);
@@ -357,7 +288,7 @@ TEST_F(BlocoF, processo_longo_cortado_com_observacao_em_cada_referencia) {
 // The trace of a rejected F150: its first label is stored as it is, the others padded
 // to 117; the fixed basis code has no trace line.
 TEST_F(BlocoF, rastro_de_F150_rejeitado_byte_a_byte) {
-    EXPECT_EQ(chama_com(RF150, com(kF150, {{5, "10"}})), -1);
+    EXPECT_EQ(chama(RF150, com(kF150, {{5, "10"}})), -1);
     const std::size_t w = 117;
     EXPECT_EQ(erro(),
               crlf({
@@ -385,14 +316,14 @@ TEST_F(BlocoF, rastro_de_F150_rejeitado_byte_a_byte) {
                   "\tErro(s) do Registro:",
                   "\t  -1   Código da Situação Tributária referente ao PIS/PASEP inválido: 10|",
               }));
-    EXPECT_EQ(registro("F150").Erros, 1);
+    EXPECT_EQ(registro_de("F150").Erros, 1);
 }
 
 // A description of 300 characters is cut to 255 and the line written; the observation
 // shows the label with its double blank, padded to 124.
 TEST_F(BlocoF, F100_descricao_longa_cortada) {
     const std::string longa(300, 'd');
-    EXPECT_EQ(chama_com(RF100, com(kF100, {{18, longa}})), 0);
+    EXPECT_EQ(chama(RF100, com(kF100, {{18, longa}})), 0);
     const std::vector<std::string> escritas = linhas(tributal());
     ASSERT_EQ(escritas.size(), 1u);
     EXPECT_TRUE(escritas[0].ends_with("|CC01|" + std::string(255, 'd') + "|")) << escritas[0];
@@ -401,7 +332,7 @@ TEST_F(BlocoF, F100_descricao_longa_cortada) {
                                    "\tQuantidade de caracteres maior que o permitido - Permitido: 255; Passados: 300";
     EXPECT_TRUE(erro().ends_with(crlf({"", "\tObservação do Registro:", observacao}))) << erro();
     EXPECT_NE(erro().find(rastro(rotulo, 124, longa, std::string(255, 'd') + "|")), std::string::npos);
-    EXPECT_EQ(registro("F100").Observacoes, 1);
+    EXPECT_EQ(registro_de("F100").Observacoes, 1);
 }
 
 }  // namespace

@@ -1,14 +1,10 @@
 // Block I, financial institutions (I010 to I399): what each record accepts and rejects,
 // the order observation of I200 and I399, the lines and the diagnostics of erro.txt.
-#include <memory>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "apoio/apoio.hpp"
 #include "apoio/leiaute.hpp"
-#include "engine/esqueleto.hpp"
 #include "engine/registro.hpp"
 #include "records/catalogo_registros.hpp"
 
@@ -16,7 +12,6 @@ namespace escrivex::teste {
 namespace {
 
 using namespace catalogo;
-using Valores = std::vector<std::string>;
 
 // Values that every check of their record accepts.
 const Valores kI010 = {"12345678000195", "01", "Banco"};
@@ -36,58 +31,20 @@ const Amostra kAmostras[] = {
     {&RI010, &kI010}, {&RI100, &kI100}, {&RI200, &kI200}, {&RI299, &kI299}, {&RI300, &kI300}, {&RI399, &kI399},
 };
 
-Valores com(Valores v, std::initializer_list<std::pair<int, std::string>> trocas) {
-    for (const auto &[k, texto] : trocas) v.at(static_cast<std::size_t>(k - 1)) = texto;
-    return v;
-}
+const std::string kQuebra = "\t  " + std::string(kQuebraDeSequencia);
 
-std::vector<std::string> linhas(std::string_view texto) {
-    std::vector<std::string> saida;
-    for (std::size_t inicio = 0; inicio < texto.size();) {
-        const std::size_t fim = texto.find("\r\n", inicio);
-        if (fim == std::string_view::npos) break;
-        saida.emplace_back(texto.substr(inicio, fim - inicio));
-        inicio = fim + 2;
-    }
-    return saida;
-}
-
-std::string rastro(std::string rotulo, std::size_t largura, std::string_view bruto, std::string_view normalizado) {
-    rotulo.resize(largura, ' ');
-    return "\t" + rotulo + "\t" + std::string(bruto) + " -> " + std::string(normalizado);
-}
-
-const std::string kQuebra = "\t  \tQuebra de sequência conforme Lógica de Ordenação Inter-Registros.";
-
-class BlocoI : public ComGeracao {
-protected:
-    int32_t chama_com(const Registro &r, const Valores &valores) {
-        std::vector<std::unique_ptr<Texto>> textos;
-        std::vector<EscrivexTexto> argumentos;
-        for (const std::string &v : valores) {
-            textos.push_back(std::make_unique<Texto>(v));
-            argumentos.push_back(*textos.back());
-        }
-        return executa(r, argumentos.data(), static_cast<int>(argumentos.size()));
-    }
-    static EntradaRegistro &registro(Reg r) { return entrada_de(r); }
-};
+using BlocoI = ComGeracao;
 
 TEST_F(BlocoI, cada_registro_escreve_valores_validos_com_os_campos_do_leiaute) {
-    for (const Amostra &a : kAmostras) ASSERT_EQ(chama_com(*a.registro, *a.valores), 0) << a.registro->codigo;
+    for (const Amostra &a : kAmostras) ASSERT_EQ(chama(*a.registro, *a.valores), 0) << a.registro->codigo;
     EXPECT_FALSE(existe(saida / "erro.txt")) << erro();
     EXPECT_EQ(tributal(), crlf({"|I010|12345678000195|01|Banco|",
                                 "|I100|100000,00|01|1000,00|500,00|98500,00|0,6500|640,25|98500,00|4,0000|3940,00|"
                                 "Intermediação|",
                                 "|I200|04|10101|500,00|3.1.1.01|Detalhe|", "|I299|0001234-56.2012|1|",
                                 "|I300|7.1.3.01|250,00|3.1.1.02|Complemento|", "|I399|0009876-54.2012|3|"}));
-    ASSERT_TRUE(leiaute_disponivel());
-    for (const std::string &l : linhas(tributal()))
-        EXPECT_EQ(std::optional(campos_da_linha(l)), campos_do_leiaute(l.substr(1, 4))) << l;
-    for (const Amostra &a : kAmostras)
-        for (int k = 1; k <= a.registro->n_parametros(); ++k)
-            EXPECT_EQ(rotulo_armazenado(*a.registro, k).size(), static_cast<std::size_t>(a.registro->largura))
-                << a.registro->codigo << " " << k;
+    EXPECT_EQ(fora_do_leiaute(tributal()), std::vector<std::string>{});
+    EXPECT_EQ(rotulos_fora_da_largura(kAmostras), std::vector<std::string>{});
 }
 
 TEST_F(BlocoI, rejeita_com_as_mensagens_do_registro) {
@@ -101,20 +58,15 @@ TEST_F(BlocoI, rejeita_com_as_mensagens_do_registro) {
         {&RI399, com(kI399, {{2, ""}}), {"-1   Indicador da origem do processo inválido: |"}},
     };
     for (const auto &c : casos) {
-        const std::size_t antes = existe(saida / "erro.txt") ? erro().size() : 0;
-        EXPECT_EQ(chama_com(*c.registro, c.valores), -1) << c.registro->codigo;
-        std::vector<std::string> mensagens;
-        for (const std::string &l : linhas(erro().substr(antes)))
-            if (l.starts_with("\t  -")) mensagens.push_back(l.substr(3));
-        EXPECT_EQ(mensagens, c.mensagens) << c.registro->codigo;
-        EXPECT_EQ(registro(c.registro->tipo).Erros, 1) << c.registro->codigo;
+        EXPECT_EQ(rejeicao(*c.registro, c.valores), c.mensagens) << c.registro->codigo;
+        EXPECT_EQ(entrada_de(c.registro->tipo).Erros, 1) << c.registro->codigo;
     }
     EXPECT_FALSE(existe(saida / "Tributal.txt"));
 }
 
 // The trace header of I010 has no leading blank; both messages, each with its field.
 TEST_F(BlocoI, I010_rejeitado_byte_a_byte) {
-    ASSERT_EQ(chama_com(RI010, {"12.345.678/0001-94", "1", "Banco"}), -1);
+    ASSERT_EQ(chama(RI010, {"12.345.678/0001-94", "1", "Banco"}), -1);
     constexpr std::size_t L = 48;
     EXPECT_EQ(erro(), crlf({"", "REGISTRO I010",
                             rastro("Número de inscrição da pessoa jurídica no CNPJ.", L, "12.345.678/0001-94",
@@ -127,25 +79,25 @@ TEST_F(BlocoI, I010_rejeitado_byte_a_byte) {
 
 // The total revenue is a value like the others: only digits and commas are kept.
 TEST_F(BlocoI, I100_receita_total_e_numerica) {
-    ASSERT_EQ(chama_com(RI100, com(kI100, {{1, "1.234,56"}, {3, "1.234,56"}})), 0);
+    ASSERT_EQ(chama(RI100, com(kI100, {{1, "1.234,56"}, {3, "1.234,56"}})), 0);
     EXPECT_EQ(tributal(), crlf({"|I100|1234,56|01|1234,56|500,00|98500,00|0,6500|640,25|98500,00|4,0000|3940,00|"
                                 "Intermediação|"}));
 }
 
 TEST_F(BlocoI, I300_escreve_quaisquer_valores_cortados) {
-    EXPECT_EQ(chama_com(RI300, {std::string(70, 'X'), "abc", "", "a|b"}), 0);
+    EXPECT_EQ(chama(RI300, {std::string(70, 'X'), "abc", "", "a|b"}), 0);
     EXPECT_EQ(tributal(), crlf({"|I300|" + std::string(60, 'X') + "|||ab|"}));
-    EXPECT_EQ(registro(Reg::RI300).Observacoes, 1);
+    EXPECT_EQ(entrada_de(Reg::RI300).Observacoes, 1);
 }
 
 // I200 and I399 observe lines of a type two or more entries after their own; the entry
 // right after them (I299, I990) is not examined. The line is written either way.
 TEST_F(BlocoI, ordem_observada_a_partir_de_duas_entradas_adiante) {
-    ASSERT_EQ(chama_com(RI299, kI299), 0);
-    ASSERT_EQ(chama_com(RI200, kI200), 0);
+    ASSERT_EQ(chama(RI299, kI299), 0);
+    ASSERT_EQ(chama(RI200, kI200), 0);
     EXPECT_FALSE(existe(saida / "erro.txt")) << erro();
-    ASSERT_EQ(chama_com(RI300, kI300), 0);
-    ASSERT_EQ(chama_com(RI200, kI200), 0);
+    ASSERT_EQ(chama(RI300, kI300), 0);
+    ASSERT_EQ(chama(RI200, kI200), 0);
     constexpr std::size_t L = 107;
     EXPECT_EQ(erro(),
               crlf({"", " REGISTRO I200",
@@ -158,19 +110,19 @@ TEST_F(BlocoI, ordem_observada_a_partir_de_duas_entradas_adiante) {
                            "3.1.1.01", "3.1.1.01|"),
                     rastro("Informação Complementar dos dados informados no registro", L, "Detalhe", "Detalhe|"), "",
                     "\tObservação do Registro:", kQuebra}));
-    EXPECT_EQ(registro(Reg::RI200).Quantidade, 2);
-    EXPECT_EQ(registro(Reg::RI200).Observacoes, 1);
+    EXPECT_EQ(entrada_de(Reg::RI200).Quantidade, 2);
+    EXPECT_EQ(entrada_de(Reg::RI200).Observacoes, 1);
 
     ASSERT_EQ(chama(RI990, {}), 0);
     const std::size_t antes = erro().size();
-    ASSERT_EQ(chama_com(RI399, kI399), 0);
+    ASSERT_EQ(chama(RI399, kI399), 0);
     EXPECT_EQ(erro().size(), antes);
     ASSERT_EQ(chama(RM001, {"1"}), 0);
-    ASSERT_EQ(chama_com(RI399, kI399), 0);
+    ASSERT_EQ(chama(RI399, kI399), 0);
     EXPECT_TRUE(erro().substr(antes).starts_with("\r\n REGISTRO I399\r\n")) << erro().substr(antes);
     EXPECT_TRUE(erro().ends_with("\tObservação do Registro:\r\n" + kQuebra + "\r\n")) << erro();
-    EXPECT_EQ(registro(Reg::RI399).Quantidade, 2);
-    EXPECT_EQ(registro(Reg::RI399).Observacoes, 1);
+    EXPECT_EQ(entrada_de(Reg::RI399).Quantidade, 2);
+    EXPECT_EQ(entrada_de(Reg::RI399).Observacoes, 1);
 }
 
 }  // namespace

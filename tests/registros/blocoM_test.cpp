@@ -2,9 +2,6 @@
 // accepts and rejects, the lines and their layout, the COFINS twins against their
 // PIS/PASEP records, the order check, the flags and the closing review of the block.
 #include <algorithm>
-#include <fstream>
-#include <map>
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -14,6 +11,7 @@
 #include "apoio/apoio.hpp"
 #include "apoio/leiaute.hpp"
 #include "engine/esqueleto.hpp"
+#include "engine/geracao.hpp"
 #include "engine/registro.hpp"
 #include "records/catalogo_registros.hpp"
 
@@ -21,7 +19,6 @@ namespace escrivex::teste {
 namespace {
 
 using namespace catalogo;
-using Valores = std::vector<std::string>;
 
 // Values that every check of their record accepts.
 const Valores kM100 = {"101", "0", "10000,00", "1,6500", "", "", "165,00", "0", "0", "0", "165,00", "0", "165,00", "0"};
@@ -64,72 +61,12 @@ const Amostra kAmostras[] = {
     {&RM810, &kM410},
 };
 
-// The values with some fields replaced, field k (1-based) by its text.
-Valores com(Valores v, std::initializer_list<std::pair<int, std::string>> trocas) {
-    for (const auto &[k, texto] : trocas) v.at(static_cast<std::size_t>(k - 1)) = texto;
-    return v;
-}
-
-std::vector<std::string> linhas(std::string_view texto) {
-    std::vector<std::string> saida;
-    for (std::size_t inicio = 0; inicio < texto.size();) {
-        const std::size_t fim = texto.find("\r\n", inicio);
-        if (fim == std::string_view::npos) break;
-        saida.emplace_back(texto.substr(inicio, fim - inicio));
-        inicio = fim + 2;
-    }
-    return saida;
-}
-
-// The messages listed under "Erro(s) do Registro:" in a piece of erro.txt.
-std::vector<std::string> mensagens_de_erro(std::string_view texto) {
-    std::vector<std::string> mensagens;
-    bool dentro = false;
-    for (const std::string &l : linhas(texto)) {
-        if (l == "\tErro(s) do Registro:") {
-            dentro = true;
-        } else if (dentro && l.starts_with("\t  ")) {
-            mensagens.push_back(l.substr(3));
-        } else {
-            dentro = false;
-        }
-    }
-    return mensagens;
-}
-
-// Fields per record code in the current layout (leiaute_006, the one whose M210 and M610
-// have 16 fields), field 1 being the code itself.
-std::map<std::string, int> campos_do_leiaute_atual() {
-    std::map<std::string, int> campos;
-    std::ifstream f(ESCRIVEX_DIR_FONTES "/escrivex/records/leiaute/leiaute_006.tsv");
-    std::string linha;
-    std::getline(f, linha);  // the header
-    while (std::getline(f, linha)) {
-        const auto t1 = linha.find('\t');
-        const auto t2 = linha.find('\t', t1 + 1);
-        if (t1 == std::string::npos || t2 == std::string::npos) continue;
-        int &n = campos[linha.substr(0, t1)];
-        n = std::max(n, std::stoi(linha.substr(t1 + 1, t2 - t1 - 1)));
-    }
-    return campos;
-}
-
 class BlocoM : public ComGeracao {
 protected:
-    int32_t chama_com(const Registro &r, const Valores &valores) {
-        std::vector<std::unique_ptr<Texto>> textos;
-        std::vector<EscrivexTexto> argumentos;
-        for (const std::string &v : valores) {
-            textos.push_back(std::make_unique<Texto>(v));
-            argumentos.push_back(*textos.back());
-        }
-        return executa(r, argumentos.data(), static_cast<int>(argumentos.size()));
-    }
-    // The messages of one call; empty when its line was written.
+    // The error messages of one call; none when its line was written.
     std::vector<std::string> mensagens(const Registro &r, const Valores &valores) {
-        const std::size_t antes = erro().size();
-        const int32_t resultado = chama_com(r, valores);
-        std::vector<std::string> m = mensagens_de_erro(erro().substr(antes));
+        const int32_t resultado = chama(r, valores);
+        const std::vector<std::string> &m = ultima_chamada().erros;
         EXPECT_EQ(resultado, m.empty() ? 0 : -1) << r.codigo;
         return m;
     }
@@ -137,38 +74,26 @@ protected:
         const std::vector<std::string> l = linhas(tributal());
         return l.empty() ? std::string() : l.back();
     }
-    static EntradaRegistro &registro_de(std::string_view codigo) { return TabelaRegistros[IdxOfReg(codigo)]; }
 };
 
 TEST_F(BlocoM, cada_registro_escreve_valores_validos_com_os_campos_do_leiaute) {
-    for (const Amostra &a : kAmostras) EXPECT_EQ(chama_com(*a.registro, *a.valores), 0) << a.registro->codigo;
+    for (const Amostra &a : kAmostras) EXPECT_EQ(chama(*a.registro, *a.valores), 0) << a.registro->codigo;
     EXPECT_FALSE(existe(saida / "erro.txt")) << erro();
 
-    const std::map<std::string, int> leiaute = campos_do_leiaute_atual();
-    ASSERT_FALSE(leiaute.empty()) << "the layout table is not beside the sources";
     const std::vector<std::string> escritas = linhas(tributal());
     ASSERT_EQ(escritas.size(), std::size(kAmostras));
-    for (std::size_t i = 0; i < escritas.size(); ++i) {
-        const std::string codigo = escritas[i].substr(1, 4);
-        EXPECT_EQ(codigo, kAmostras[i].registro->codigo);
-        ASSERT_TRUE(leiaute.contains(codigo)) << codigo;
-        EXPECT_EQ(campos_da_linha(escritas[i]), leiaute.at(codigo)) << escritas[i];
-    }
-    EXPECT_EQ(leiaute.at("M210"), 16);
-    EXPECT_EQ(leiaute.at("M610"), 16);
+    for (std::size_t i = 0; i < escritas.size(); ++i) EXPECT_EQ(escritas[i].substr(1, 4), kAmostras[i].registro->codigo);
+    EXPECT_EQ(fora_do_leiaute(tributal()), std::vector<std::string>{});
+    EXPECT_EQ(campos_do_leiaute("M210"), 16);
+    EXPECT_EQ(campos_do_leiaute("M610"), 16);
 }
 
 TEST_F(BlocoM, rotulos_na_largura_do_registro_com_seus_caracteres) {
     // M210 and M610 store the labels of fields 4 to 6 longer than the others.
-    for (const Amostra &a : kAmostras) {
-        const Registro &r = *a.registro;
-        ASSERT_EQ(r.n_parametros(), static_cast<int>(a.valores->size())) << r.codigo;
-        for (int k = 1; k <= r.n_parametros(); ++k) {
-            const bool longo = (r.tipo == Reg::RM210 || r.tipo == Reg::RM610) && k >= 4 && k <= 6;
-            EXPECT_EQ(rotulo_armazenado(r, k).size(), longo ? 103u : static_cast<std::size_t>(r.largura))
-                << r.codigo << " field " << k;
-        }
-    }
+    LargurasProprias longos;
+    for (std::string_view codigo : {"M210", "M610"})
+        for (int k = 4; k <= 6; ++k) longos[{codigo, k}] = 103;
+    EXPECT_EQ(rotulos_fora_da_largura(kAmostras, longos), std::vector<std::string>{});
     // Typographic quotes (0x93, 0x94) around the record named by M205 and M605, straight
     // quotes inside M105's and M505's labels.
     EXPECT_NE(rotulo_armazenado(RM205, 1).find("registro \x93M200\x94 (Campo 08"), std::string::npos);
@@ -265,14 +190,14 @@ TEST_F(BlocoM, linhas_na_ordem_e_no_tipo_de_cada_campo) {
          "|M610|01|24242,42|24242,42|0|0|24242,42|7,6000|||1842,42|0|0|0|0|1842,42|"},
     };
     for (const auto &c : casos) {
-        EXPECT_EQ(chama_com(*c.registro, c.valores), 0) << c.registro->codigo;
+        EXPECT_EQ(chama(*c.registro, c.valores), 0) << c.registro->codigo;
         EXPECT_EQ(ultima_linha(), c.linha);
     }
 }
 
 // M300's trace follows the line: the value's label and value before the period's.
 TEST_F(BlocoM, M300_rejeitado_mostra_os_campos_na_ordem_da_linha) {
-    EXPECT_EQ(chama_com(RM300, com(kM300, {{1, "05"}})), -1);
+    EXPECT_EQ(chama(RM300, com(kM300, {{1, "05"}})), -1);
     const std::string pad(93, ' ');
     auto rotulo = [&](std::string r) { return r + pad.substr(r.size()); };
     EXPECT_EQ(erro(),
@@ -305,7 +230,7 @@ TEST_F(BlocoM, observacoes_contadas_em_todo_registro) {
         {&RM211, com(kM211, {{1, "0101"}})}, {&RM611, com(kM211, {{1, "0101"}})},
     };
     for (const auto &c : casos) {
-        EXPECT_EQ(chama_com(*c.registro, c.valores), 0) << c.registro->codigo;
+        EXPECT_EQ(chama(*c.registro, c.valores), 0) << c.registro->codigo;
         const EntradaRegistro &e = registro_de(c.registro->codigo);
         EXPECT_EQ(std::make_pair(e.Quantidade, e.Observacoes), std::make_pair(1, 1)) << c.registro->codigo;
     }
@@ -314,8 +239,8 @@ TEST_F(BlocoM, observacoes_contadas_em_todo_registro) {
 
 TEST_F(BlocoM, consolidacoes_e_folha_sem_limite_de_linhas) {
     for (const Amostra &a : {Amostra{&RM200, &kM200}, Amostra{&RM350, &kM350}, Amostra{&RM600, &kM600}}) {
-        EXPECT_EQ(chama_com(*a.registro, *a.valores), 0);
-        EXPECT_EQ(chama_com(*a.registro, *a.valores), 0) << a.registro->codigo;
+        EXPECT_EQ(chama(*a.registro, *a.valores), 0);
+        EXPECT_EQ(chama(*a.registro, *a.valores), 0) << a.registro->codigo;
         EXPECT_EQ(registro_de(a.registro->codigo).Quantidade, 2);
     }
     EXPECT_FALSE(existe(saida / "erro.txt")) << erro();
@@ -335,13 +260,13 @@ class OrdemBlocoM : public BlocoM, public ::testing::WithParamInterface<CasoOrde
 
 TEST_P(OrdemBlocoM, quebra_de_sequencia_so_a_partir_do_segundo_tipo_seguinte) {
     const CasoOrdem &c = GetParam();
-    ASSERT_EQ(chama_com(*c.seguinte.registro, *c.seguinte.valores), 0);
-    EXPECT_EQ(chama_com(*c.registro, *c.valores), 0);
+    ASSERT_EQ(chama(*c.seguinte.registro, *c.seguinte.valores), 0);
+    EXPECT_EQ(chama(*c.registro, *c.valores), 0);
     EXPECT_EQ(registro_de(c.registro->codigo).Observacoes, 0);
     EXPECT_FALSE(existe(saida / "erro.txt")) << erro();
 
-    ASSERT_EQ(chama_com(*c.depois.registro, *c.depois.valores), 0);
-    EXPECT_EQ(chama_com(*c.registro, *c.valores), 0);
+    ASSERT_EQ(chama(*c.depois.registro, *c.depois.valores), 0);
+    EXPECT_EQ(chama(*c.registro, *c.valores), 0);
     const EntradaRegistro &e = registro_de(c.registro->codigo);
     EXPECT_EQ(std::make_pair(e.Quantidade, e.Observacoes), std::make_pair(2, 1));
     EXPECT_TRUE(erro().starts_with(crlf({"", std::string(" REGISTRO ") + c.registro->codigo})));
@@ -373,7 +298,7 @@ TEST_F(BlocoM, receitas_sem_contribuicao_exigem_so_o_seu_detalhe) {
         {&RM400, kM400, {"M410", "M810"}},
     };
     for (const auto &c : casos) {
-        chama_com(*c.registro, c.valores);
+        chama(*c.registro, c.valores);
         for (std::string_view codigo : {"M410", "M810"}) {
             const bool esperado = std::find(c.obrigatorios.begin(), c.obrigatorios.end(), codigo) != c.obrigatorios.end();
             EXPECT_EQ(registro_de(codigo).Obrigatorio, esperado) << c.registro->codigo << " " << codigo;
@@ -386,7 +311,7 @@ TEST_F(BlocoM, receitas_sem_contribuicao_exigem_so_o_seu_detalhe) {
 TEST_F(BlocoM, fechamento_aceita_as_contribuicoes_sob_suas_consolidacoes) {
     for (const Amostra &a : {Amostra{&RM200, &kM200}, Amostra{&RM210, &kM210}, Amostra{&RM600, &kM600},
                              Amostra{&RM610, &kM610}, Amostra{&RM115, &kM115}})
-        ASSERT_EQ(chama_com(*a.registro, *a.valores), 0) << a.registro->codigo;
+        ASSERT_EQ(chama(*a.registro, *a.valores), 0) << a.registro->codigo;
     EXPECT_EQ(chama(R9999, {}), 0);
     const std::string texto = erro();
     for (std::string_view codigo : {"M200", "M210", "M600", "M610"})

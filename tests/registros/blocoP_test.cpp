@@ -1,8 +1,7 @@
 // Block P (P010 to P210): the lines its records write, the messages that reject them,
 // the order of the file that every one of them observes, its date fields and the flag
 // that P100 raises.
-#include <memory>
-#include <optional>
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "apoio/apoio.hpp"
 #include "apoio/leiaute.hpp"
 #include "engine/esqueleto.hpp"
+#include "engine/geracao.hpp"
 #include "engine/registro.hpp"
 #include "records/catalogo_registros.hpp"
 
@@ -17,47 +17,8 @@ namespace escrivex::teste {
 namespace {
 
 using namespace catalogo;
-using Valores = std::vector<std::string_view>;
 
 constexpr std::size_t kLargura = 158;
-
-EntradaRegistro &registro(std::string_view codigo) { return TabelaRegistros[IdxOfReg(codigo)]; }
-
-std::string rotulo(std::string_view texto) {
-    std::string r(texto);
-    if (r.size() < kLargura) r.resize(kLargura, ' ');
-    return r;
-}
-
-std::string rastro(std::string_view texto, std::string_view bruto, std::string_view normalizado) {
-    return "\t" + rotulo(texto) + "\t" + std::string(bruto) + " -> " + std::string(normalizado);
-}
-
-std::vector<std::string> linhas(std::string_view texto) {
-    std::vector<std::string> saida;
-    for (std::size_t inicio = 0; inicio < texto.size();) {
-        const std::size_t fim = texto.find("\r\n", inicio);
-        if (fim == std::string_view::npos) break;
-        saida.emplace_back(texto.substr(inicio, fim - inicio));
-        inicio = fim + 2;
-    }
-    return saida;
-}
-
-// The messages listed under "Erro(s) do Registro:" in a piece of erro.txt.
-std::vector<std::string> mensagens_de_erro(std::string_view texto) {
-    std::vector<std::string> mensagens;
-    bool dentro = false;
-    for (const std::string &l : linhas(texto)) {
-        if (l == "\tErro(s) do Registro:")
-            dentro = true;
-        else if (dentro && l.starts_with("\t  "))
-            mensagens.push_back(l.substr(3));
-        else
-            dentro = false;
-    }
-    return mensagens;
-}
 
 // Field k (1-based) of a written line "|P100|a|b|...|".
 std::string campo_da_linha(std::string_view linha, int k) {
@@ -66,29 +27,7 @@ std::string campo_da_linha(std::string_view linha, int k) {
     return std::string(linha.substr(inicio, linha.find('|', inicio) - inicio));
 }
 
-class BlocoP : public ComGeracao {
-protected:
-    int32_t chama(const Registro &r, const Valores &valores) {
-        std::vector<std::unique_ptr<Texto>> textos;
-        std::vector<EscrivexTexto> argumentos;
-        for (std::string_view v : valores) {
-            textos.push_back(std::make_unique<Texto>(v));
-            argumentos.push_back(*textos.back());
-        }
-        return executa(r, argumentos.data(), static_cast<int>(argumentos.size()));
-    }
-    std::vector<std::string> rejeicao(const Registro &r, const Valores &valores) {
-        const std::size_t antes = existe(saida / "erro.txt") ? erro().size() : 0;
-        EXPECT_EQ(chama(r, valores), -1) << r.codigo;
-        return mensagens_de_erro(erro().substr(antes));
-    }
-    // A new generation over the same folders: a fresh registry.
-    void reinicia() {
-        Finaliza_SPED();
-        const Texto s(saida.caminho()), e(entrada.caminho());
-        ASSERT_EQ(Inicia_SPED(s, e), 0);
-    }
-};
+using BlocoP = ComGeracao;
 
 struct Chamado {
     const Registro *registro;
@@ -117,8 +56,7 @@ TEST_F(BlocoP, escreve_o_bloco_em_ordem_sem_diagnostico) {
     }
     EXPECT_EQ(linhas(tributal()), esperadas);
     EXPECT_FALSE(existe(saida / "erro.txt")) << erro();
-    for (const std::string &l : esperadas)
-        EXPECT_EQ(std::optional(campos_da_linha(l)), campos_do_leiaute(l.substr(1, 4))) << l;
+    EXPECT_EQ(fora_do_leiaute(tributal()), std::vector<std::string>{});
 }
 
 TEST_F(BlocoP, rotulos_guardados_com_158_caracteres) {
@@ -142,7 +80,7 @@ TEST_F(BlocoP, rejeita_com_as_mensagens_em_ordem) {
     };
     for (const auto &c : casos) {
         EXPECT_EQ(rejeicao(*c.registro, c.valores), c.mensagens) << c.registro->codigo;
-        EXPECT_EQ(registro(c.registro->codigo).Quantidade, 0) << c.registro->codigo;
+        EXPECT_EQ(registro_de(c.registro->codigo).Quantidade, 0) << c.registro->codigo;
     }
     EXPECT_EQ(tributal(), "");
 }
@@ -152,19 +90,20 @@ TEST_F(BlocoP, rejeita_com_as_mensagens_em_ordem) {
 TEST_F(BlocoP, P210_rejeitado_registra_rastro_erros_e_observacao) {
     EXPECT_EQ(chama(RP210, {"2", "2,00", "071", "", "AJUSTE", "15/07/2012"}), -1);
     const std::string codigo = "Código do ajuste, conforme a Tabela indicada no item 4.3.8.";
+    constexpr std::size_t L = kLargura;
     EXPECT_EQ(erro(),
-              crlf({"", " REGISTRO P210", rastro("Indicador do tipo de ajuste:", "2", "2|"),
-                    rastro("Valor do ajuste", "2,00", "2,00|"), rastro(codigo, "071", "07|"),
+              crlf({"", " REGISTRO P210", rastro("Indicador do tipo de ajuste:", L, "2", "2|"),
+                    rastro("Valor do ajuste", L, "2,00", "2,00|"), rastro(codigo, L, "071", "07|"),
                     rastro("Número do processo, documento ou ato concessório ao qual o ajuste está vinculado, se "
                            "houver.",
-                           "", "|"),
-                    rastro("Descrição resumida do ajuste.", "AJUSTE", "AJUSTE|"),
-                    rastro("Data de referência do ajuste (ddmmaaaa)", "15072012", "15072012|"), "",
+                           L, "", "|"),
+                    rastro("Descrição resumida do ajuste.", L, "AJUSTE", "AJUSTE|"),
+                    rastro("Data de referência do ajuste (ddmmaaaa)", L, "15072012", "15072012|"), "",
                     "\tErro(s) do Registro:", "\t  -2   Indicador do tipo de ajuste Inválido ::2|",
                     "\t  -3   Código do ajuste Inválido ::07|", "", "\tObservação do Registro:",
-                    "\t  " + rotulo(codigo) + "\tQuantidade de caracteres maior que o permitido - Permitido: 2; "
+                    "\t  " + rotulo(codigo, L) + "\tQuantidade de caracteres maior que o permitido - Permitido: 2; "
                                               "Passados: 3"}));
-    const EntradaRegistro &p210 = registro("P210");
+    const EntradaRegistro &p210 = registro_de("P210");
     EXPECT_EQ(p210.Erros, 1);
     EXPECT_EQ(p210.Observacoes, 1);
     EXPECT_EQ(p210.Quantidade, 0);
@@ -185,16 +124,21 @@ TEST_F(BlocoP, datas_escritas_ddmmaaaa) {
         {"2011-01-15", "", true},
         {"31/02/2011", "", true},
     };
+    // Whether the last call observed an unreadable date.
+    const auto data_observada = [] {
+        return std::ranges::any_of(ultima_chamada().observacoes, [](const std::string &o) {
+            return o.find("Data em formato não reconhecido") != std::string::npos;
+        });
+    };
     for (const auto &c : casos) {
-        const std::size_t antes = existe(saida / "erro.txt") ? erro().size() : 0;
         ASSERT_EQ(chama(RP100, {c.dado, c.dado, "", "", "", "", "", "", "", "", ""}), 0) << c.dado;
+        EXPECT_EQ(data_observada(), c.observado) << c.dado;
         ASSERT_EQ(chama(RP210, {"1", "2,00", "01", "", "", c.dado}), 0) << c.dado;
+        EXPECT_EQ(data_observada(), c.observado) << c.dado;
         const std::vector<std::string> l = linhas(tributal());
         EXPECT_EQ(campo_da_linha(l[l.size() - 2], 1), c.escrito) << c.dado;
         EXPECT_EQ(campo_da_linha(l[l.size() - 2], 2), c.escrito) << c.dado;
         EXPECT_EQ(campo_da_linha(l.back(), 6), c.escrito) << c.dado;
-        const std::string novo = existe(saida / "erro.txt") ? erro().substr(antes) : "";
-        EXPECT_EQ(novo.find("Data em formato não reconhecido") != std::string::npos, c.observado) << c.dado;
     }
 }
 
@@ -220,10 +164,10 @@ TEST_F(BlocoP, observa_quebra_de_sequencia_a_partir_da_segunda_entrada_seguinte)
         const Registro &r = *c.chamado->registro;
         ASSERT_EQ(chama(*c.anterior->registro, c.anterior->valores), 0);
         EXPECT_EQ(chama(r, c.chamado->valores), 0) << c.anterior->registro->codigo << " then " << r.codigo;
-        EXPECT_EQ(registro(r.codigo).Observacoes, c.observado ? 1 : 0)
+        EXPECT_EQ(registro_de(r.codigo).Observacoes, c.observado ? 1 : 0)
             << c.anterior->registro->codigo << " then " << r.codigo;
         if (c.observado) {
-            EXPECT_EQ(linhas(erro()).back(), "\t  \tQuebra de sequência conforme Lógica de Ordenação Inter-Registros.");
+            EXPECT_EQ(ultima_chamada().observacoes, std::vector<std::string>{std::string(kQuebraDeSequencia)});
         }
     }
 }
@@ -235,7 +179,7 @@ TEST_F(BlocoP, P100_sempre_escrito_exige_o_P200) {
         if (c.registro == &RP100) continue;
         ASSERT_EQ(chama(*c.registro, c.valores), 0);
     }
-    EXPECT_FALSE(registro("P200").Obrigatorio);
+    EXPECT_FALSE(registro_de("P200").Obrigatorio);
     for (const EntradaRegistro &e : TabelaRegistros) {
         if (e.Bloco != "P") continue;
         EXPECT_EQ(e.Obrigatorio, e.Nome == "P001" || e.Nome == "P990") << e.Nome;
@@ -243,7 +187,7 @@ TEST_F(BlocoP, P100_sempre_escrito_exige_o_P200) {
 
     EXPECT_EQ(chama(RP100, {"x", "", "abc", "|!", "-1.5", "", "", "", "", "", "texto"}), 0);
     EXPECT_EQ(linhas(tributal()).back(), "|P100|||||15||||||texto|");
-    EXPECT_TRUE(registro("P200").Obrigatorio);
+    EXPECT_TRUE(registro_de("P200").Obrigatorio);
 }
 
 }  // namespace

@@ -12,17 +12,25 @@ namespace {
 
 using namespace catalogo;
 
-const EntradaRegistro &registro_de(std::string_view codigo) { return TabelaRegistros[IdxOfReg(codigo)]; }
+using Moldura = ComGeracaoSemLocale;
 
-class Moldura : public ComGeracao {
-protected:
-    void SetUp() override {
-        unsetenv("LC_ALL");
-        unsetenv("LC_NUMERIC");
-        unsetenv("LANG");
-        ComGeracao::SetUp();
+// Every record type of the registry has its export, whose entry counts on its own type;
+// the line of each one starts with that type's code and has the layout's field count.
+TEST(Catalogo, cada_tipo_do_registro_tem_sua_exportacao) {
+    std::vector<int> sem_exportacao;
+    for (int i = 1; i <= kUltimoRegistro; ++i) {
+        const auto entradas = catalogo::todos();
+        const bool tem = std::any_of(entradas.begin(), entradas.end(), [&](const Registro *r) {
+            return static_cast<int>(r->tipo) == i && r->codigo == kCodigos[static_cast<std::size_t>(i)];
+        });
+        if (!tem) sem_exportacao.push_back(i);
     }
-};
+    EXPECT_TRUE(sem_exportacao.empty()) << testing::PrintToString(sem_exportacao);
+    for (const Registro *r : catalogo::todos()) {
+        if (r->n_parametros() == 0 || std::string_view(r->exportacao) == "0110_SEM_CAMPO05") continue;
+        EXPECT_EQ(r->n_parametros() + (r->fixo ? 1 : 0) + 1, campos_do_leiaute(r->codigo)) << r->exportacao;
+    }
+}
 
 TEST_F(Moldura, abertura_e_fechamento_do_bloco_0) {
     EXPECT_EQ(chama(R0001, {"0"}), 0);
@@ -171,16 +179,8 @@ TEST_F(Moldura, filhos_sem_pai_numerados_entre_si) {
     item[7] = "0";
     item[17] = "0";
     item[18] = "00";
-    auto chama_item = [&] {
-        std::vector<Texto *> t;
-        std::vector<EscrivexTexto> a;
-        for (std::string_view v : item) a.push_back(*t.emplace_back(new Texto(v)));
-        const int32_t r = executa(c170, a.data(), 36);
-        for (Texto *x : t) delete x;
-        return r;
-    };
-    ASSERT_EQ(chama_item(), 0);
-    ASSERT_EQ(chama_item(), 0);
+    ASSERT_EQ(chama(c170, item), 0);
+    ASSERT_EQ(chama(c170, item), 0);
     ASSERT_EQ(chama(R0111, {"1", "2", "3", "4", "10"}), 0);
     EXPECT_EQ(chama(R9999, {}), 0);
     const std::string texto = erro();
@@ -237,16 +237,8 @@ TEST_F(Moldura, geracao_minima_completa) {
     EXPECT_EQ(erro(), le_arquivo(dir + "erro.txt"));
     EXPECT_EQ(log(), le_arquivo(dir + "log.txt"));
     EXPECT_TRUE(confere_totais(tributal()).empty());
-    if (!leiaute_disponivel()) GTEST_SKIP() << "layout file absent: field counts not checked";
-    const std::string arquivo = tributal();
-    for (std::size_t i = 0, fim; i < arquivo.size(); i = fim + 2) {
-        fim = arquivo.find("\r\n", i);
-        const std::string_view linha(arquivo.data() + i, fim - i);
-        const std::string_view codigo = linha.substr(1, 4);
-        // 0110 without its fifth field is one field short by design.
-        if (codigo == "0110") continue;
-        EXPECT_EQ(campos_da_linha(linha), campos_do_leiaute(codigo)) << linha;
-    }
+    // 0110 without its fifth field is one field short by design.
+    EXPECT_EQ(fora_do_leiaute(tributal(), {"0110"}), std::vector<std::string>{});
 }
 
 // The example host's reviewed file (compared byte for byte with the host's output by
@@ -255,14 +247,8 @@ TEST(ArquivoDoExemplo, totais_e_campos_conferem) {
     const std::string arquivo = le_arquivo(ESCRIVEX_DIR_TESTES "/exemplos/esperado/Tributal.txt");
     ASSERT_FALSE(arquivo.empty());
     EXPECT_EQ(confere_totais(arquivo), std::vector<std::string>{});
-    if (!leiaute_disponivel()) GTEST_SKIP() << "layout file absent: field counts not checked";
-    for (std::size_t i = 0, fim; i < arquivo.size(); i = fim + 2) {
-        fim = arquivo.find("\r\n", i);
-        const std::string_view linha(arquivo.data() + i, fim - i);
-        const std::string_view codigo = linha.substr(1, 4);
-        if (codigo == "0110") continue;  // written without its fifth field by the host's choice
-        EXPECT_EQ(campos_da_linha(linha), campos_do_leiaute(codigo)) << linha;
-    }
+    // 0110 is written without its fifth field by the host's choice.
+    EXPECT_EQ(fora_do_leiaute(arquivo, {"0110"}), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+"""Escrivex from Python: the library that writes the EFD-Contribuições bookkeeping file.
+
+    from datetime import date
+    from decimal import Decimal
+    import escrivex
+
+    with escrivex.Geracao("saida", "tabelas") as g:
+        g.Registro0000("006", 0, None, None, date(2024, 7, 1), date(2024, 7, 31), ...)
+        resultado = g.RegistroC100(...)
+        if not resultado:
+            print(resultado.erros)
+
+Every record export of the library is a method of Geracao (RegistroC100,
+Registro0110_SEM_CAMPO05, ...), with the layout's field names as parameters; every
+validator is a function of this module (vCNPJ, vCST_PIS, ...) answering a bool. Values
+are str, int, decimal.Decimal, datetime.date or None (the empty field).
+
+The library is loaded from the path given to carrega(), else from the path in the
+environment variable ESCRIVEX_BIBLIOTECA, else from the build folder of the source tree,
+else where the system installed it. Its messages go to the logger "escrivex", or to the
+function given to define_mensagens().
+"""
+import inspect as _inspect
+
+from . import _biblioteca, _geracao
+from ._biblioteca import define_mensagens
+from ._conversao import para_texto as _para_texto
+from ._erros import BibliotecaNaoEncontrada, ErroDeInicio, ErroEscrivex, GeracaoFechada
+from ._geracao import Geracao, Resultado
+
+__version__ = "1.2.1"
+
+__all__ = [
+    "BibliotecaNaoEncontrada",
+    "ErroDeInicio",
+    "ErroEscrivex",
+    "Geracao",
+    "GeracaoFechada",
+    "Resultado",
+    "biblioteca",
+    "carrega",
+    "define_mensagens",
+]
+
+
+def carrega(caminho=None):
+    """Loads the library (see the module's help for where it is looked for) and makes the
+    record methods and the validators from its lists. Returns it."""
+    return _biblioteca.carrega(caminho)
+
+
+def biblioteca():
+    """The loaded library: .caminho, .versao, .registros and .validadores (its lists)."""
+    return _biblioteca.carregada()
+
+
+def _validador(v):
+    assinatura = _inspect.Signature(
+        [_inspect.Parameter(f"valor{k + 1}" if v.parametros > 1 else "valor", _inspect.Parameter.POSITIONAL_ONLY)
+         for k in range(v.parametros)]
+    )
+
+    def valida(*valores):
+        try:
+            assinatura.bind(*valores)
+        except TypeError as e:
+            raise TypeError(f"{v.nome}: {e}") from None
+        return bool(_biblioteca.chama(v.funcao, [_para_texto(valor, v.nome) for valor in valores]))
+
+    valida.__name__ = valida.__qualname__ = v.nome
+    valida.__signature__ = assinatura
+    valida.__doc__ = f"Whether the library's validator {v.nome} accepts the value."
+    return valida
+
+
+_validadores = set()
+
+
+def _instala_validadores(b):
+    for nome in _validadores:
+        globals().pop(nome, None)
+    _validadores.clear()
+    for v in b.validadores.values():
+        globals()[v.nome] = _validador(v)
+        _validadores.add(v.nome)
+
+
+_biblioteca.ao_carregar.append(_instala_validadores)
+
+
+def __getattr__(nome):
+    # A validator asked for before the library could be loaded: load it now, or say why not.
+    if nome.startswith("v") and _biblioteca._carregada is None:
+        _biblioteca.carregada()
+        if nome in globals():
+            return globals()[nome]
+    raise AttributeError(f"module 'escrivex' has no attribute {nome!r}")
+
+
+# Where the library is found, the methods and validators exist from the import on;
+# otherwise carrega() or the first generation loads it.
+try:
+    _biblioteca.carregada()
+except BibliotecaNaoEncontrada:
+    pass

@@ -1,0 +1,283 @@
+"""Finding and loading the shared library, its exports as ctypes functions, texts as
+the library lays them out, and the library's messages routed to Python."""
+import contextlib
+import ctypes
+import ctypes.util
+import logging
+import os
+import struct
+import sys
+from pathlib import Path
+from typing import NamedTuple
+
+from ._conversao import decodifica
+from ._erros import BibliotecaNaoEncontrada
+
+VARIAVEL = "ESCRIVEX_BIBLIOTECA"
+
+_WINDOWS = sys.platform == "win32"
+ARQUIVO = "escrivex.dll" if _WINDOWS else "libescrivex.so"
+# The exports use the standard calling convention on 32-bit Windows.
+_Carregador = ctypes.WinDLL if _WINDOWS else ctypes.CDLL
+_Funcao = ctypes.WINFUNCTYPE if _WINDOWS else ctypes.CFUNCTYPE
+_CaixaMensagem = _Funcao(None, ctypes.c_char_p)
+
+log = logging.getLogger("escrivex")
+
+
+class Parametro(NamedTuple):
+    """A parameter of a record export: the layout's name of the field it carries, the
+    field's number in the layout (1 being the record code), its decimal places (-1: none)
+    and its exact width (0: its size is a maximum)."""
+
+    nome: str
+    campo: int
+    decimais: int
+    largura: int
+
+
+class Exportacao(NamedTuple):
+    """A record export: its name after "Registro", its parameters, its function."""
+
+    nome: str
+    parametros: tuple
+    funcao: object
+
+
+class Validador(NamedTuple):
+    nome: str
+    parametros: int
+    funcao: object
+
+
+# ---- Texts ----------------------------------------------------------------------------
+
+_CABECALHO = struct.Struct("=ii")
+
+
+def bloco(dados):
+    """A text for one call, laid out as the library reads it: a constant (count -1), which
+    the library neither counts nor releases, in memory of Python's. The buffer must live
+    until the call returns; its address is what the export receives. None: the empty text."""
+    if not dados:
+        return None, None
+    if len(dados) > 0x7FFFFFFF:
+        raise ValueError("texto longo demais: a biblioteca recebe textos de até 2 GiB")
+    buffer = ctypes.create_string_buffer(_CABECALHO.pack(-1, len(dados)) + dados)
+    return buffer, ctypes.addressof(buffer) + _CABECALHO.size
+
+
+def chama(funcao, textos):
+    """Calls an export with the texts `textos` (bytes or None)."""
+    blocos = [bloco(t) for t in textos]
+    return funcao(*(endereco for _, endereco in blocos))
+
+
+# ---- Messages -------------------------------------------------------------------------
+
+_destino = None  # a callable, or None for logging
+_coletores = []  # lists that collect the messages of a call in progress
+_pastas = ()  # the folders of the generation, as the file system spells them
+
+
+def define_mensagens(funcao):
+    """Routes the library's messages (failures at generation level: a missing folder or
+    table, a file that cannot be written) to `funcao(texto)`; None routes them to the
+    logger "escrivex" at level ERROR. Returns the function that was routed to before."""
+    global _destino
+    if funcao is not None and not callable(funcao):
+        raise TypeError("a função de mensagens deve ser chamável, ou None")
+    anterior, _destino = _destino, funcao
+    return anterior
+
+
+@contextlib.contextmanager
+def recolhendo(lista):
+    """Appends to `lista` every message shown while the block runs."""
+    _coletores.append(lista)
+    try:
+        yield lista
+    finally:
+        _coletores.remove(lista)
+
+
+def define_pastas(*pastas):
+    """Sets the folders of the generation; returns those set before."""
+    global _pastas
+    anteriores, _pastas = _pastas, tuple(p for p in pastas if p)
+    return anteriores
+
+
+def decodifica_mensagem(dados):
+    """A text of the library: Windows-1252, but for the folders of the generation, which
+    are spelled as the file system spells them."""
+    partes = []
+    while dados:
+        achados = [(dados.find(p), -len(p), p) for p in _pastas if p in dados]
+        if not achados:
+            partes.append(decodifica(dados))
+            break
+        posicao, _, pasta = min(achados)
+        partes += [decodifica(dados[:posicao]), os.fsdecode(pasta)]
+        dados = dados[posicao + len(pasta):]
+    return "".join(partes)
+
+
+def _recebe_mensagem(texto):
+    # Called by the library, which waits for it: nothing raised here may go back into it.
+    try:
+        mensagem = decodifica_mensagem(texto or b"")
+        for lista in _coletores:
+            lista.append(mensagem)
+        if _destino is None:
+            log.error("%s", mensagem)
+        else:
+            _destino(mensagem)
+    except Exception:
+        log.exception("a função de mensagens falhou")
+
+
+_caixa = _CaixaMensagem(_recebe_mensagem)
+
+
+# ---- The library ----------------------------------------------------------------------
+
+def _prototipo(funcao, resultado, *argumentos):
+    funcao.restype = resultado
+    funcao.argtypes = list(argumentos)
+    return funcao
+
+
+class Biblioteca:
+    """A loaded library: its record exports and validators as its own lists give them."""
+
+    def __init__(self, c, caminho):
+        self.caminho = caminho
+        self._c = c
+        i32, texto, nome = ctypes.c_int32, ctypes.c_void_p, ctypes.c_char_p
+        try:
+            for f, r, a in [
+                ("Escrivex_QuantidadeRegistros", i32, ()),
+                ("Escrivex_NomeRegistro", nome, (i32,)),
+                ("Escrivex_ParametrosRegistro", i32, (i32,)),
+                ("Escrivex_NomeParametro", nome, (i32, i32)),
+                ("Escrivex_CampoParametro", i32, (i32, i32)),
+                ("Escrivex_DecimaisParametro", i32, (i32, i32)),
+                ("Escrivex_LarguraParametro", i32, (i32, i32)),
+                ("Escrivex_QuantidadeValidadores", i32, ()),
+                ("Escrivex_NomeValidador", nome, (i32,)),
+                ("Escrivex_ParametrosValidador", i32, (i32,)),
+                ("Escrivex_UltimoRetorno", i32, ()),
+                ("Escrivex_QuantidadeErros", i32, ()),
+                ("Escrivex_Erro", nome, (i32,)),
+                ("Escrivex_QuantidadeObservacoes", i32, ()),
+                ("Escrivex_Observacao", nome, (i32,)),
+                ("Escrivex_UltimasLinhas", ctypes.c_void_p, (ctypes.POINTER(i32),)),
+                ("Escrivex_DefineCaixaMensagem", None, (_CaixaMensagem,)),
+                ("Inicia_SPED", i32, (texto, texto)),
+                ("Finaliza_SPED", None, ()),
+                ("Trata_SPED", None, (texto,)),
+                ("Info_Versao", i32, ()),
+            ]:
+                _prototipo(getattr(c, f), r, *a)
+        except AttributeError as e:
+            raise BibliotecaNaoEncontrada(
+                f"{caminho}: a biblioteca não tem as exportações de que o pacote precisa ({e})"
+            ) from None
+        self.versao = c.Info_Versao()
+        self.registros = {}
+        for i in range(c.Escrivex_QuantidadeRegistros()):
+            n = c.Escrivex_ParametrosRegistro(i)
+            parametros = tuple(
+                Parametro(
+                    c.Escrivex_NomeParametro(i, k).decode("ascii"),
+                    c.Escrivex_CampoParametro(i, k),
+                    c.Escrivex_DecimaisParametro(i, k),
+                    c.Escrivex_LarguraParametro(i, k),
+                )
+                for k in range(n)
+            )
+            nome_registro = c.Escrivex_NomeRegistro(i).decode("ascii")
+            funcao = _prototipo(getattr(c, "Registro" + nome_registro), i32, *([texto] * n))
+            self.registros[nome_registro] = Exportacao(nome_registro, parametros, funcao)
+        self.validadores = {}
+        for i in range(c.Escrivex_QuantidadeValidadores()):
+            nome_validador = c.Escrivex_NomeValidador(i).decode("ascii")
+            n = c.Escrivex_ParametrosValidador(i)
+            funcao = _prototipo(getattr(c, nome_validador), ctypes.c_bool, *([texto] * n))
+            self.validadores[nome_validador] = Validador(nome_validador, n, funcao)
+        c.Escrivex_DefineCaixaMensagem(_caixa)
+
+    def __getattr__(self, nome):
+        return getattr(self._c, nome)
+
+    def ultima_chamada(self):
+        """What the last call left: (result, errors, observations, lines written)."""
+        c = self._c
+        erros = tuple(decodifica_mensagem(c.Escrivex_Erro(i)) for i in range(c.Escrivex_QuantidadeErros()))
+        observacoes = tuple(
+            decodifica_mensagem(c.Escrivex_Observacao(i)) for i in range(c.Escrivex_QuantidadeObservacoes())
+        )
+        tamanho = ctypes.c_int32()
+        endereco = c.Escrivex_UltimasLinhas(ctypes.byref(tamanho))
+        linhas = decodifica(ctypes.string_at(endereco, tamanho.value)) if tamanho.value else ""
+        return c.Escrivex_UltimoRetorno(), erros, observacoes, tuple(linhas.split("\r\n")[:-1])
+
+
+def _candidatos(caminho):
+    """(where from, what to load, whether it must load) in the order they are tried."""
+    if caminho is not None:
+        yield "caminho dado", Path(caminho), True
+    if os.environ.get(VARIAVEL):
+        yield VARIAVEL, Path(os.environ[VARIAVEL]), True
+    # Run from the source tree: the library of its build folder.
+    raiz = Path(__file__).resolve().parents[2]
+    if (raiz / "escrivex" / "include" / "escrivex.h").is_file():
+        yield "árvore de construção", raiz / "build" / "escrivex" / ARQUIVO, False
+    encontrada = ctypes.util.find_library("escrivex")
+    if encontrada:
+        yield "instalada", encontrada, False
+    if not _WINDOWS:
+        yield "instalada", "libescrivex.so.1", False
+
+
+_carregada = None
+ao_carregar = []  # called with each library loaded, to make the methods from its lists
+
+
+def carrega(caminho=None):
+    """Loads the library from `caminho` when given, else from the path in the environment
+    variable ESCRIVEX_BIBLIOTECA, else from the build folder of the source tree, else
+    where the system installed it."""
+    global _carregada
+    tentativas = []
+    for origem, alvo, obrigatoria in _candidatos(caminho):
+        if isinstance(alvo, Path):
+            if not alvo.is_file():
+                tentativas.append(f"{origem}: {alvo} não existe")
+                if obrigatoria:
+                    break
+                continue
+            alvo = alvo.resolve()
+        try:
+            c = _Carregador(str(alvo))
+        except OSError as e:
+            tentativas.append(f"{origem}: {e}")
+            if obrigatoria:
+                break
+            continue
+        biblioteca = Biblioteca(c, alvo)
+        for funcao in ao_carregar:
+            funcao(biblioteca)
+        _carregada = biblioteca
+        return biblioteca
+    raise BibliotecaNaoEncontrada(
+        f"{ARQUIVO} não foi carregada:\n  "
+        + "\n  ".join(tentativas)
+        + f"\nIndique-a com escrivex.carrega(caminho) ou com a variável de ambiente {VARIAVEL}."
+    )
+
+
+def carregada():
+    """The library loaded, loading it where it is found when none is yet."""
+    return _carregada if _carregada is not None else carrega()

@@ -1,0 +1,164 @@
+"""A generation, and one method per record export made from the library's own list."""
+import inspect
+import os
+from dataclasses import dataclass
+
+from . import _biblioteca
+from ._conversao import para_texto
+from ._erros import ErroDeInicio, GeracaoFechada
+
+
+@dataclass(frozen=True)
+class Resultado:
+    """What one call did: whether its line was written (the result is true then), the
+    error messages and observations that it wrote to erro.txt, and the lines it wrote to
+    the bookkeeping file, without their line ends."""
+
+    gravada: bool
+    erros: tuple = ()
+    observacoes: tuple = ()
+    linhas: tuple = ()
+
+    def __bool__(self):
+        return self.gravada
+
+
+def _resultado(biblioteca, retorno):
+    _, erros, observacoes, linhas = biblioteca.ultima_chamada()
+    return Resultado(retorno == 0, erros, observacoes, linhas)
+
+
+_SEM_MENSAGENS = object()
+
+
+class Geracao:
+    """One bookkeeping file being written: opened with the output folder and the folder of
+    the reference tables, closed (Finaliza_SPED, which writes log.txt) when the `with`
+    block ends, whatever ends it. The library writes one file at a time per process.
+
+        with escrivex.Geracao("saida", "tabelas") as g:
+            g.Registro0000(...)
+
+    Every record export is a method of its name, taking the layout's field names as
+    keywords; `mensagens`, when given, receives the library's messages while the
+    generation is open. `inicio` holds the notices of the start (earlier files replaced).
+    """
+
+    def __init__(self, saida, tabelas, *, mensagens=_SEM_MENSAGENS):
+        self._biblioteca = _biblioteca.carregada()
+        self._aberta = False
+        self._mensagens_anteriores = _SEM_MENSAGENS
+        pastas = os.fsencode(saida), os.fsencode(tabelas)
+        if mensagens is not _SEM_MENSAGENS:
+            self._mensagens_anteriores = _biblioteca.define_mensagens(mensagens)
+        pastas_anteriores = _biblioteca.define_pastas(*pastas)
+        caixas = []
+        try:
+            with _biblioteca.recolhendo(caixas):
+                retorno = _biblioteca.chama(self._biblioteca.Inicia_SPED, pastas)
+        except BaseException:
+            self._encerra(pastas_anteriores)
+            raise
+        if retorno != 0:
+            # The generation that may be open already keeps its folders and messages.
+            self._encerra(pastas_anteriores)
+            motivo = caixas[0] if caixas else "já há uma geração aberta neste processo: feche-a antes de abrir outra"
+            raise ErroDeInicio(motivo, caixas)
+        self._aberta = True
+        self.inicio = _resultado(self._biblioteca, retorno)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *excecao):
+        self.fecha()
+        return False
+
+    @property
+    def aberta(self):
+        return self._aberta
+
+    def fecha(self):
+        """Closes the generation (log.txt is written); nothing when it is already closed."""
+        if not self._aberta:
+            return
+        self._aberta = False
+        try:
+            self._biblioteca.Finaliza_SPED()
+        finally:
+            self._encerra()
+
+    def _encerra(self, pastas=()):
+        _biblioteca.define_pastas(*pastas)
+        if self._mensagens_anteriores is not _SEM_MENSAGENS:
+            _biblioteca.define_mensagens(self._mensagens_anteriores)
+            self._mensagens_anteriores = _SEM_MENSAGENS
+
+    def registro(self, nome, *valores, **campos):
+        """Calls the record export `nome` ("C100", "0110_SEM_CAMPO05" or "RegistroC100")."""
+        nome = nome[len("Registro"):] if nome.startswith("Registro") else nome
+        try:
+            metodo = getattr(self, "Registro" + nome)
+        except AttributeError:
+            raise ValueError(f"não há exportação Registro{nome}") from None
+        return metodo(*valores, **campos)
+
+    def Trata_SPED(self, linha):
+        """Appends a line of the host's own to the bookkeeping file, unchecked and uncounted."""
+        self._exige_aberta()
+        _biblioteca.chama(self._biblioteca.Trata_SPED, [para_texto(linha, "linha")])
+        _, erros, observacoes, linhas = self._biblioteca.ultima_chamada()
+        # The export answers nothing: the line was written when it is among the call's lines.
+        return Resultado(bool(linhas), erros, observacoes, linhas)
+
+    def _exige_aberta(self):
+        if not self._aberta:
+            raise GeracaoFechada("a geração já foi fechada")
+
+    def _chama(self, exportacao, valores):
+        self._exige_aberta()
+        # Every value is converted before the call: a value refused leaves nothing half done.
+        textos = [para_texto(v, p.nome, p.decimais, p.largura) for v, p in zip(valores, exportacao.parametros)]
+        retorno = _biblioteca.chama(exportacao.funcao, textos)
+        return _resultado(self._biblioteca, retorno)
+
+
+_metodos = set()
+
+
+def _metodo(exportacao):
+    nome = "Registro" + exportacao.nome
+    campos = [inspect.Parameter(p.nome, inspect.Parameter.POSITIONAL_OR_KEYWORD) for p in exportacao.parametros]
+    assinatura = inspect.Signature(campos)
+
+    def metodo(self, *valores, **por_nome):
+        try:
+            ligados = assinatura.bind(*valores, **por_nome)
+        except TypeError as e:
+            raise TypeError(f"{nome}: {e}") from None
+        return self._chama(exportacao, ligados.args)
+
+    metodo.__name__ = nome
+    metodo.__qualname__ = f"Geracao.{nome}"
+    metodo.__signature__ = inspect.Signature(
+        [inspect.Parameter("self", inspect.Parameter.POSITIONAL_OR_KEYWORD)] + campos
+    )
+    metodo.__doc__ = (
+        f"Writes a line of {exportacao.nome[:4]}: {len(campos)} field(s), each a str, int, Decimal, "
+        "date or None; returns the call's Resultado, true when the line was written."
+    )
+    return metodo
+
+
+def instala_registros(biblioteca):
+    """Makes one method of Geracao per record export of the library's list."""
+    for nome in _metodos:
+        delattr(Geracao, nome)
+    _metodos.clear()
+    for exportacao in biblioteca.registros.values():
+        metodo = _metodo(exportacao)
+        setattr(Geracao, metodo.__name__, metodo)
+        _metodos.add(metodo.__name__)
+
+
+_biblioteca.ao_carregar.append(instala_registros)

@@ -1,0 +1,71 @@
+"""The library's messages, routed to Python."""
+import logging
+
+import pytest
+
+import escrivex
+from conftest import TABELAS
+
+SEM_GERACAO = "-0   Função Inicia_SPED não foi chamada antes de chamar uma função de registro"
+
+
+def test_por_padrao_vao_ao_logging(caplog):
+    # A reference-table validator needs a generation, and says so.
+    with caplog.at_level(logging.ERROR, logger="escrivex"):
+        assert escrivex.vCOD_CFOP("5102") is False
+    assert [(r.name, r.levelno, r.getMessage()) for r in caplog.records] == [("escrivex", logging.ERROR, SEM_GERACAO)]
+
+
+def test_uma_funcao_dada_recebe_o_texto_e_a_anterior_volta():
+    recebidas = []
+    anterior = escrivex.define_mensagens(recebidas.append)
+    try:
+        escrivex.vCOD_NCM("22011000")
+    finally:
+        assert escrivex.define_mensagens(anterior) == recebidas.append
+    assert recebidas == [SEM_GERACAO]
+    with pytest.raises(TypeError):
+        escrivex.define_mensagens("não chamável")
+
+
+def test_a_da_geracao_vale_enquanto_ela_esta_aberta(tmp_path, caplog):
+    pasta = tmp_path / "saída"
+    pasta.mkdir()
+    recebidas = []
+    with escrivex.Geracao(pasta, TABELAS, mensagens=recebidas.append) as g:
+        # The output folder disappears: the line cannot be written, and the call says so.
+        pasta.rmdir()
+        r = g.Registro0001("0")
+        assert not r
+        assert r.erros == (f"Erro ao tentar escrever no arquivo {pasta}/Tributal.txt",)
+    assert recebidas == [
+        f"Erro ao tentar escrever no arquivo {pasta}/Tributal.txt",
+        f"Erro ao tentar escrever no arquivo {pasta}/erro.txt",
+        f"Erro ao tentar escrever no arquivo {pasta}/log.txt",
+    ]
+    with caplog.at_level(logging.ERROR, logger="escrivex"):
+        escrivex.vCOD_PAIS("1058")
+    assert [r.getMessage() for r in caplog.records] == [SEM_GERACAO]
+
+
+def test_a_da_geracao_que_nao_abre_tambem_volta(tmp_path):
+    recebidas = []
+    with pytest.raises(escrivex.ErroDeInicio):
+        escrivex.Geracao(tmp_path / "não existe", TABELAS, mensagens=recebidas.append)
+    assert recebidas == [f"Erro. Diretório de saída informado inexistente. {tmp_path}/não existe/"]
+    escrivex.vCOD_PAIS("1058")
+    assert len(recebidas) == 1
+
+
+def test_uma_funcao_que_levanta_nao_atravessa_a_biblioteca(caplog, saida):
+    def falha(texto):
+        raise RuntimeError("caixa quebrada")
+
+    escrivex.define_mensagens(falha)
+    with caplog.at_level(logging.ERROR, logger="escrivex"):
+        assert escrivex.vCOD_CFOP("5102") is False
+        # The start still reports its own failure, not the function's.
+        with pytest.raises(escrivex.ErroDeInicio, match="CFOP.RES"):
+            escrivex.Geracao(saida, saida)
+    assert [r.getMessage() for r in caplog.records] == ["a função de mensagens falhou"] * 2
+    assert all(r.exc_info[0] is RuntimeError for r in caplog.records)

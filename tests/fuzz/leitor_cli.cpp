@@ -1,0 +1,76 @@
+// Fuzz target of the command-line tool's reader, in process: any bytes taken as a draft
+// or as a bookkeeping file, under an encoding choice, split into lines, every line
+// parsed, and the structural checks of validar run over them. Besides the sanitizers, it
+// stops on a broken promise of the reader: a line that is no piece of the input or
+// holds a line end, an encoding note that names no line, a finding without a message in
+// UTF-8 or pointing past the input.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "codificacao.hpp"
+#include "estrutura.hpp"
+#include "rascunho.hpp"
+
+namespace {
+
+using namespace escrivex::cli;
+
+void exige(bool condicao) {
+    if (!condicao) __builtin_trap();
+}
+
+void le(const std::string &bytes, EscolhaCodificacao escolha, bool ate_o_9999) {
+    // The lines follow their bytes wherever the input goes.
+    Entrada lida = separa_linhas(bytes, escolha, ate_o_9999);
+    const Entrada e = std::move(lida);
+
+    std::size_t soma = 0;
+    for (std::size_t i = 0; i < e.quantas(); ++i) {
+        const std::string_view linha = e.linha(i);
+        exige(linha.find('\n') == std::string_view::npos);
+        exige(linha.empty() || bytes.find(linha) != std::string::npos);
+        soma += linha.size();
+    }
+    exige(soma <= bytes.size());
+    if (e.parou_no_9999()) exige(e.quantas() > 0 && e.linha(e.quantas() - 1).starts_with("|9999|"));
+    int anterior = 0;
+    for (const int n : e.lidas_como_windows1252) {
+        exige(n > anterior && static_cast<std::size_t>(n) <= e.quantas());
+        exige(e.codificacao_da_linha(static_cast<std::size_t>(n) - 1) == Codificacao::Windows1252);
+        anterior = n;
+    }
+
+    const bool vazia = e.vazia();
+    Estrutura estrutura(le_abertura(e), escolha != EscolhaCodificacao::Windows1252);
+    for (std::size_t i = 0; i < e.quantas(); ++i) {
+        const Linha l = analisa_linha(e.linha(i), static_cast<int>(i + 1), e.codificacao_da_linha(i));
+        exige(!vazia || l.vazia);
+        exige(l.problema.empty() || l.campos.empty());
+        exige(l.codigo.empty() || l.codigo.size() == 4);
+        exige(utf8_valido(l.problema));
+        estrutura.processa(l);
+    }
+    estrutura.encerra(static_cast<int>(e.quantas()));
+    for (const AchadoEstrutura &a : estrutura.retira_achados()) {
+        exige(a.linha >= 0 && static_cast<std::size_t>(a.linha) <= e.quantas());
+        exige(!a.mensagem.empty() && utf8_valido(a.mensagem) && *nome(a.regra) != '\0');
+    }
+    const DepoisDoFim d = examina_depois_do_fim(e.depois_do_fim());
+    exige(d.assinatura + d.estranhos <= e.depois_do_fim().size());
+}
+
+}  // namespace
+
+// The first byte chooses the encoding and whether the input is a file (read up to 9999)
+// or a draft; the rest is the input.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tamanho) {
+    if (tamanho == 0) return 0;
+    constexpr EscolhaCodificacao kEscolhas[] = {EscolhaCodificacao::Automatica, EscolhaCodificacao::Utf8,
+                                                EscolhaCodificacao::Windows1252};
+    const std::string bytes(reinterpret_cast<const char *>(dados) + 1, tamanho - 1);
+    le(bytes, kEscolhas[dados[0] % 3], (dados[0] / 3) % 2 == 1);
+    return 0;
+}
