@@ -83,7 +83,8 @@ private:
 
     static Chave chave(std::string_view codigo) {
         Chave c;
-        std::memcpy(&c.bytes, codigo.data(), codigo.size());
+        // An empty code may be a view of nothing at all (a null text).
+        if (!codigo.empty()) std::memcpy(&c.bytes, codigo.data(), codigo.size());
         c.tamanho = static_cast<uint8_t>(codigo.size());
         return c;
     }
