@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -14,8 +15,16 @@
 #include <stdexcept>
 #include <vector>
 
+#include "instrumentos.hpp"
 #include "mes.hpp"
 #include "tabelas.hpp"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define ESCRIVEX_COM_CALLGRIND 1
+#else
+#define ESCRIVEX_COM_CALLGRIND 0
+#endif
 
 extern char **environ;
 
@@ -109,6 +118,91 @@ Medida mede(const Pedido &pedido) {
     else
         fs::remove_all(saida);
     return m;
+}
+
+int64_t linhas_do_arquivo(const fs::path &arquivo) {
+    std::ifstream f(arquivo, std::ios::binary);
+    int64_t n = 0;
+    char bloco[65536];
+    while (f.read(bloco, sizeof bloco) || f.gcount() > 0)
+        n += std::count(bloco, bloco + f.gcount(), '\n');
+    return n;
+}
+
+namespace {
+
+// A folder of its own for one run of the month, removed at the end unless asked to stay.
+fs::path pasta_da_passagem(const Pedido &pedido, const char *nome) {
+    const fs::path saida =
+        pedido.pasta / (std::string(nome) + "-" + std::to_string(pedido.linhas) + "-" + std::to_string(::getpid()));
+    fs::create_directories(saida);
+    return saida;
+}
+
+}  // namespace
+
+Chamadas conta_chamadas(const Pedido &pedido, Passagem passagem) {
+    const Codigos codigos = le_codigos(pedido.tabelas);
+    const Mes mes(codigos, pedido.linhas);
+    const fs::path saida = pasta_da_passagem(pedido, "chamadas");
+    ContadorDeChamadas contador;
+    Chamadas c;
+    c.motivo = contador.motivo();
+    if (passagem != Passagem::Biblioteca) {
+        contador.inicia();
+        mes.escreve(saida.string(), pedido.tabelas.string(), false);
+        c.hospedeiro = contador.para();
+    }
+    if (passagem != Passagem::Hospedeiro) {
+        contador.inicia();
+        mes.escreve(saida.string(), pedido.tabelas.string(), true);
+        c.com_biblioteca = contador.para();
+        c.linhas = linhas_do_arquivo(saida / "Tributal.txt");
+    }
+    if (!pedido.mantem) fs::remove_all(saida);
+    return c;
+}
+
+bool callgrind_disponivel() { return ESCRIVEX_COM_CALLGRIND != 0; }
+
+int64_t passa_sob_callgrind(const Pedido &pedido) {
+    const Codigos codigos = le_codigos(pedido.tabelas);
+    const Mes mes(codigos, pedido.linhas);
+    const fs::path saida = pasta_da_passagem(pedido, "instrucoes");
+#if ESCRIVEX_COM_CALLGRIND
+    CALLGRIND_TOGGLE_COLLECT;
+    mes.escreve(saida.string(), pedido.tabelas.string(), false);
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT("hospedeiro");
+    CALLGRIND_TOGGLE_COLLECT;
+    mes.escreve(saida.string(), pedido.tabelas.string(), true);
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT("biblioteca");
+#endif
+    const int64_t linhas = linhas_do_arquivo(saida / "Tributal.txt");
+    if (!pedido.mantem) fs::remove_all(saida);
+    return linhas;
+}
+
+std::string descreve(const Chamadas &c) {
+    return "chamadas linhas=" + std::to_string(c.linhas) + " biblioteca=" + std::to_string(c.com_biblioteca) +
+           " hospedeiro=" + std::to_string(c.hospedeiro) + " motivo=" + c.motivo + "\n";
+}
+
+std::optional<Chamadas> le_chamadas(std::string_view texto) {
+    const std::size_t inicio = texto.find("chamadas ");
+    if (inicio == std::string_view::npos) return std::nullopt;
+    const std::string linha(texto.substr(inicio));
+    Chamadas c;
+    long long linhas = 0, biblioteca = 0, hospedeiro = 0;
+    int lidos = 0;
+    if (std::sscanf(linha.c_str(), "chamadas linhas=%lld biblioteca=%lld hospedeiro=%lld motivo=%n", &linhas,
+                    &biblioteca, &hospedeiro, &lidos) != 3 || lidos == 0)
+        return std::nullopt;
+    c.linhas = linhas, c.com_biblioteca = biblioteca, c.hospedeiro = hospedeiro;
+    c.motivo = linha.substr(static_cast<std::size_t>(lidos));
+    while (!c.motivo.empty() && (c.motivo.back() == '\n' || c.motivo.back() == '\r')) c.motivo.pop_back();
+    return c;
 }
 
 Medida mede_em_processo_novo(const std::string &programa, const Pedido &pedido) {

@@ -31,6 +31,24 @@ struct Pedido {
 // In this process.
 Medida mede(const Pedido &pedido);
 
+// The system calls of the month written with the library and of the host alone (its
+// passes untimed, so that counting does not slow the measured one); -1 when this system
+// does not let the process count them, `motivo` saying why.
+struct Chamadas {
+    int64_t linhas = 0;  // of the file written
+    int64_t com_biblioteca = -1;
+    int64_t hospedeiro = -1;
+    std::string motivo;
+};
+enum class Passagem { Ambas, Biblioteca, Hospedeiro };
+Chamadas conta_chamadas(const Pedido &pedido, Passagem passagem);
+
+// The month written by the host alone, then with the library, each pass between two
+// toggles of callgrind's collection and dumped on its own (base.1, then base.2), when
+// the process runs under callgrind; answers the lines of the file.
+int64_t passa_sob_callgrind(const Pedido &pedido);
+bool callgrind_disponivel();
+
 // In a new process of `programa` (this program, with --medida), so that the peak memory
 // it reports is that run's alone. Throws std::runtime_error when the process fails.
 Medida mede_em_processo_novo(const std::string &programa, const Pedido &pedido);
@@ -38,5 +56,10 @@ Medida mede_em_processo_novo(const std::string &programa, const Pedido &pedido);
 // The one line by which the new process reports, and its reading.
 std::string descreve(const Medida &m);
 std::optional<Medida> le_descricao(std::string_view texto);
+std::string descreve(const Chamadas &c);
+std::optional<Chamadas> le_chamadas(std::string_view texto);
+
+// Lines of a file that ends every line with LF.
+int64_t linhas_do_arquivo(const std::filesystem::path &arquivo);
 
 }  // namespace bancada

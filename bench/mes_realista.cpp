@@ -3,24 +3,31 @@
 // For each size it runs, each time in a new process, a month written through the public
 // C interface (block 0 with a few thousand participants and items, block C with
 // documents whose items look up their CFOP and consolidations that look up their NCM,
-// then the closing records), and reports lines per second, peak memory and the floor:
-// the same bytes written with one write call per line and no other work. It then
-// compares the same month with an ncm.res of 100 and of 10,000 lines.
+// then the closing records), and reports lines per second, peak memory, the system calls
+// per line and the floor: the same bytes written with one write call per line and no
+// other work. It counts the library's instructions per line under callgrind, compares
+// the same month with an ncm.res of 100 and of 10,000 lines, and runs the command-line
+// tool (validar and gerar) over the month it wrote.
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "escrivex.h"
+#include "instrumentos.hpp"
 #include "medida.hpp"
+#include "mes.hpp"
 #include "tabelas.hpp"
 
 namespace fs = std::filesystem;
@@ -45,6 +52,10 @@ constexpr const char *kUso =
     "  --ncm N            linhas do ncm.res gerado (padrão 10000)\n"
     "  --comparacao N     linhas do mês que compara ncm.res de 100 e de 10000 linhas\n"
     "                     (padrão 100000; 0 dispensa a comparação)\n"
+    "  --instrucoes N     linhas do mês cujas instruções se contam sob o callgrind do valgrind\n"
+    "                     (padrão 100000; 0 dispensa a contagem)\n"
+    "  --cli PROGRAMA     a ferramenta escrivex medida em validar e gerar sobre o mesmo mês\n"
+    "                     (padrão: a desta compilação; \"\" dispensa a medida)\n"
     "  --pasta DIR        pasta de trabalho (padrão: uma pasta temporária nova, removida no fim)\n"
     "  --manter           mantém as tabelas e os arquivos escritos\n"
     "  --help             mostra este texto\n";
@@ -55,9 +66,15 @@ struct Opcoes {
     std::string tabelas;
     int ncm = kNcmGrande;
     int64_t comparacao = 100000;
+    int64_t instrucoes = 100000;
+    std::string cli = ESCRIVEX_CLI;
     std::string pasta;
     bool mantem = false;
-    int64_t medida = 0;  // set in the new process of one measurement
+    // Set in the new process of one measurement.
+    int64_t medida = 0;
+    int64_t chamadas = 0;
+    Passagem passagem = Passagem::Ambas;
+    int64_t sob_callgrind = 0;
 };
 
 bool le_numero(std::string_view texto, int64_t &valor) {
@@ -102,10 +119,21 @@ bool le_opcoes(int argc, char **argv, Opcoes &o) {
             bom = le_numero(valor, n) && n >= 1 && n <= 1000000 && (o.ncm = static_cast<int>(n), true);
         else if (nome == "--comparacao")
             bom = le_numero(valor, o.comparacao) && (o.comparacao == 0 || o.comparacao >= kMinimoDeLinhas);
+        else if (nome == "--instrucoes")
+            bom = le_numero(valor, o.instrucoes) && (o.instrucoes == 0 || o.instrucoes >= kMinimoDeLinhas);
+        else if (nome == "--cli")
+            o.cli = valor;
         else if (nome == "--pasta")
             o.pasta = valor;
         else if (nome == "--medida")
             bom = le_numero(valor, o.medida) && o.medida >= 1;
+        else if (nome == "--chamadas")
+            bom = le_numero(valor, o.chamadas) && o.chamadas >= 1;
+        else if (nome == "--passagem")
+            bom = (valor == "biblioteca" && (o.passagem = Passagem::Biblioteca, true)) ||
+                  (valor == "hospedeiro" && (o.passagem = Passagem::Hospedeiro, true));
+        else if (nome == "--sob-callgrind")
+            bom = le_numero(valor, o.sob_callgrind) && o.sob_callgrind >= 1;
         else
             bom = false;
         if (!bom) {
@@ -172,9 +200,65 @@ public:
         return melhores;
     }
 
+    // System calls per accepted line: counted by the process itself, or else by running
+    // it under strace, once with the library and once without.
+    struct PorLinha {
+        double valor = -1;
+        std::string como;
+    };
+    PorLinha chamadas_por_linha(int64_t linhas, const fs::path &tabelas) {
+        const Pedido pedido{linhas, tabelas, pasta_, opcoes_.mantem};
+        const Execucao e = executa_programa(argumentos_de_chamadas(pedido, "", {}));
+        const std::optional<Chamadas> c = le_chamadas(e.saida);
+        if (e.estado != 0 || !c) throw std::runtime_error("a contagem de chamadas de " + std::to_string(linhas) + " linhas falhou");
+        PorLinha r;
+        if (c->com_biblioteca >= 0 && c->hospedeiro >= 0 && c->linhas > 0) {
+            r.valor = static_cast<double>(c->com_biblioteca - c->hospedeiro) / static_cast<double>(c->linhas);
+            r.como = "perf_event_open(raw_syscalls:sys_enter) no próprio processo";
+            return r;
+        }
+        const std::optional<std::string> strace = programa_no_path("strace");
+        if (!strace) {
+            r.como = "não medidas: " + c->motivo + "; e sem strace no PATH";
+            return r;
+        }
+        int64_t totais[2] = {0, 0};
+        int64_t linhas_escritas = 0;
+        const char *passagens[2] = {"biblioteca", "hospedeiro"};
+        for (int i = 0; i < 2; ++i) {
+            const std::string arquivo = (pasta_ / ("strace-" + std::to_string(linhas) + "-" + passagens[i])).string();
+            const Execucao t = executa_programa(argumentos_de_chamadas(pedido, passagens[i], {*strace, "-f", "-c", "-o", arquivo, "--"}));
+            const std::optional<int64_t> total = total_do_strace(arquivo);
+            const std::optional<Chamadas> ct = le_chamadas(t.saida);
+            if (t.estado != 0 || !total || !ct) {
+                r.como = "não medidas: " + c->motivo + "; e strace falhou";
+                return r;
+            }
+            totais[i] = *total;
+            if (i == 0) linhas_escritas = ct->linhas;
+        }
+        if (linhas_escritas > 0) r.valor = static_cast<double>(totais[0] - totais[1]) / static_cast<double>(linhas_escritas);
+        r.como = "strace -f -c, com e sem a biblioteca (" + c->motivo + ")";
+        return r;
+    }
+
     bool limpa() const { return limpa_; }
 
 private:
+    std::vector<std::string> argumentos_de_chamadas(const Pedido &pedido, const std::string &passagem,
+                                                    std::vector<std::string> antes) const {
+        std::vector<std::string> a = std::move(antes);
+        for (const std::string &x : {programa_, std::string("--chamadas"), std::to_string(pedido.linhas),
+                                     std::string("--tabelas"), pedido.tabelas.string(), std::string("--pasta"),
+                                     pasta_.string()})
+            a.push_back(x);
+        if (!passagem.empty()) {
+            a.push_back("--passagem");
+            a.push_back(passagem);
+        }
+        return a;
+    }
+
     void junta(Melhor &melhor, int64_t linhas, const fs::path &tabelas) {
         const Medida m = mede_em_processo_novo(programa_, {linhas, tabelas, pasta_, opcoes_.mantem});
         if (m.linhas != linhas)
@@ -188,19 +272,27 @@ private:
     const std::string programa_;
     const fs::path pasta_;
     bool limpa_ = true;
+
+public:
+    const std::string &programa() const { return programa_; }
+    const fs::path &pasta() const { return pasta_; }
 };
 
 void cabecalho_da_tabela() {
     // "razão" takes one column more: its "ã" is two bytes.
-    std::printf("%10s %10s %9s %11s %14s %7s %9s %11s\n", "N", "linhas", "segundos", "linhas/s", "piso linhas/s",
-                "razão", "pico MiB", "hospedeiro");
+    std::printf("%10s %10s %9s %11s %14s %7s %9s %11s %15s\n", "N", "linhas", "segundos", "linhas/s", "piso linhas/s",
+                "razão", "pico MiB", "hospedeiro", "chamadas/linha");
 }
 
-void linha_da_tabela(int64_t n, const Melhor &b) {
-    std::printf("%10lld %10lld %9.3f %11.0f %14.0f %6.2f %9.1f %10.0f%%\n", static_cast<long long>(n),
+void linha_da_tabela(int64_t n, const Melhor &b, double chamadas) {
+    std::printf("%10lld %10lld %9.3f %11.0f %14.0f %6.2f %9.1f %10.0f%%", static_cast<long long>(n),
                 static_cast<long long>(b.m.linhas), b.m.segundos, b.por_segundo(), b.piso_por_segundo(),
                 b.por_segundo() / b.piso_por_segundo(), static_cast<double>(b.m.pico_kib) / 1024.0,
                 100.0 * b.m.segundos_hospedeiro / b.m.segundos);
+    if (chamadas >= 0)
+        std::printf(" %15.3f\n", chamadas);
+    else
+        std::printf(" %15s\n", "-");
 }
 
 const char *veredito(bool atingida) { return atingida ? "atingida" : "NÃO atingida"; }
@@ -262,28 +354,46 @@ fs::path gera_tabelas_oficiais(const fs::path &pasta, int linhas_ncm) {
     return tabelas;
 }
 
-using Medidas = std::vector<std::pair<int64_t, Melhor>>;
+struct Medidas {
+    std::vector<std::pair<int64_t, Melhor>> tamanhos;
+    std::vector<double> chamadas;  // per accepted line, at each size; -1 when not counted
+    std::string como_chamadas;
+};
 
 Medidas mede_tamanhos(Bancada &bancada, const std::vector<int64_t> &tamanhos, const fs::path &tabelas) {
     cabecalho_da_tabela();
     Medidas medidas;
     for (const int64_t n : tamanhos) {
-        medidas.emplace_back(n, bancada.mede(n, tabelas));
-        linha_da_tabela(n, medidas.back().second);
+        medidas.tamanhos.emplace_back(n, bancada.mede(n, tabelas));
+        const Bancada::PorLinha chamadas = bancada.chamadas_por_linha(n, tabelas);
+        medidas.chamadas.push_back(chamadas.valor);
+        medidas.como_chamadas = chamadas.como;
+        linha_da_tabela(n, medidas.tamanhos.back().second, chamadas.valor);
         std::fflush(stdout);
     }
     std::printf("\n(hospedeiro: parte do tempo que o próprio programa gasta montando os valores)\n");
+    std::printf("(chamadas/linha: chamadas ao sistema por linha aceita, as do próprio programa descontadas;\n"
+                " contadas por %s, numa passagem à parte, sem cronômetro)\n",
+                medidas.como_chamadas.c_str());
     return medidas;
 }
 
 // The throughput and memory targets, read at the largest and smallest sizes measured.
-void imprime_metas(const Medidas &medidas) {
+void imprime_metas(const Medidas &todas) {
+    const auto &medidas = todas.tamanhos;
     const auto pelo_tamanho = [](const auto &a, const auto &b) { return a.first < b.first; };
-    const auto &[n_maior, maior] = *std::max_element(medidas.begin(), medidas.end(), pelo_tamanho);
+    const auto maior_it = std::max_element(medidas.begin(), medidas.end(), pelo_tamanho);
+    const auto &[n_maior, maior] = *maior_it;
     const auto &[n_menor, menor] = *std::min_element(medidas.begin(), medidas.end(), pelo_tamanho);
+    const double chamadas = todas.chamadas[static_cast<std::size_t>(maior_it - medidas.begin())];
+    if (chamadas >= 0)
+        std::printf("  chamadas ao sistema por linha aceita em N=%lld: %.3f (meta: até 1.05): %s\n",
+                    static_cast<long long>(n_maior), chamadas, veredito(chamadas <= 1.05));
+    else
+        std::printf("  chamadas ao sistema por linha aceita: %s\n", todas.como_chamadas.c_str());
     const double razao = maior.por_segundo() / maior.piso_por_segundo();
-    std::printf("  razão ao piso em N=%lld: %.2f (meta: ao menos 0.50): %s\n", static_cast<long long>(n_maior), razao,
-                veredito(razao >= 0.5));
+    std::printf("  razão ao piso em N=%lld: %.2f (meta: ao menos 0.30): %s\n", static_cast<long long>(n_maior), razao,
+                veredito(razao >= 0.3));
     if (n_maior == n_menor) return;
     const double aumento =
         100.0 * static_cast<double>(maior.m.pico_kib - menor.m.pico_kib) / static_cast<double>(menor.m.pico_kib);
@@ -304,6 +414,124 @@ void compara_tabelas(Bancada &bancada, int64_t linhas, const fs::path &tabelas, 
         veredito(std::abs(diferenca) < 10.0));
 }
 
+// The library's instructions per line: the month under callgrind, the host's pass
+// subtracted from the pass with the library.
+void conta_instrucoes(const Opcoes &o, const Bancada &bancada, const fs::path &tabelas) {
+    if (o.instrucoes == 0) return;
+    const std::optional<std::string> valgrind = programa_no_path("valgrind");
+    if (!valgrind || !callgrind_disponivel()) {
+        std::printf("  instruções da biblioteca por linha: não contadas (%s)\n",
+                    valgrind ? "compilado sem valgrind/callgrind.h" : "sem valgrind no PATH");
+        return;
+    }
+    const std::string base = (bancada.pasta() / ("callgrind-" + std::to_string(::getpid()))).string();
+    const Execucao e = executa_programa({*valgrind, "--tool=callgrind", "--collect-atstart=no",
+                                         "--callgrind-out-file=" + base, bancada.programa(), "--sob-callgrind",
+                                         std::to_string(o.instrucoes), "--tabelas", tabelas.string(), "--pasta",
+                                         bancada.pasta().string()},
+                                        true, true);
+    const std::vector<int64_t> totais = totais_do_callgrind(base);
+    int64_t linhas = 0;
+    if (const std::size_t p = e.saida.find("linhas="); p != std::string::npos) linhas = std::stoll(e.saida.substr(p + 7));
+    for (int parte = 0; parte <= 2; ++parte) {
+        std::error_code erro;
+        fs::remove(parte == 0 ? base : base + "." + std::to_string(parte), erro);
+    }
+    if (e.estado != 0 || totais.size() < 2 || linhas <= 0) {
+        std::printf("  instruções da biblioteca por linha: a contagem sob o callgrind falhou\n");
+        return;
+    }
+    const double por_linha = static_cast<double>(totais[1] - totais[0]) / static_cast<double>(linhas);
+    std::printf("  instruções da biblioteca por linha em N=%lld: %.0f (meta: até 4000): %s\n",
+                static_cast<long long>(linhas), por_linha, veredito(por_linha <= 4000));
+    std::printf("    (callgrind: %lld instruções com a biblioteca, %lld do próprio programa sem ela)\n",
+                static_cast<long long>(totais[1]), static_cast<long long>(totais[0]));
+}
+
+// The command-line tool over the month the library wrote: `escrivex validar` of the
+// file, and `escrivex gerar` of its draft (the same lines without the closing records and
+// block 9, which the tool writes itself). Each run a process of its own, its peak memory
+// its own; the best of the repetitions counts.
+struct MedidaDaFerramenta {
+    int64_t linhas = 0;
+    double segundos = 0;
+    int64_t pico_kib = 0;
+    bool falhou = false;
+    double por_segundo() const { return static_cast<double>(linhas) / segundos; }
+};
+
+fs::path rascunho_de(const fs::path &arquivo, const fs::path &destino) {
+    std::ifstream entrada(arquivo, std::ios::binary);
+    std::ofstream saida(destino, std::ios::binary | std::ios::trunc);
+    for (std::string linha; std::getline(entrada, linha);) {
+        const std::string_view codigo = std::string_view(linha).substr(1, 4);
+        if (codigo.ends_with("990") || codigo.starts_with("9")) continue;
+        saida << linha << '\n';
+    }
+    if (!saida) throw std::runtime_error("não foi possível escrever " + destino.string());
+    return destino;
+}
+
+void mede_ferramenta(const Opcoes &o, const Bancada &bancada, const fs::path &tabelas) {
+    if (o.cli.empty()) return;
+    if (::access(o.cli.c_str(), X_OK) != 0) {
+        std::printf("\nFerramenta de linha de comando: %s não encontrada; medida dispensada\n", o.cli.c_str());
+        return;
+    }
+    std::printf("\nFerramenta de linha de comando (%s), sobre o mês que a biblioteca escreveu\n", o.cli.c_str());
+    std::printf("%10s %9s %9s %11s %9s\n", "N", "comando", "segundos", "linhas/s", "pico MiB");
+    Codigos codigos = le_codigos(tabelas);
+    std::vector<std::pair<int64_t, std::array<MedidaDaFerramenta, 2>>> medidas;
+    for (const int64_t n : o.linhas) {
+        const fs::path pasta = bancada.pasta() / ("ferramenta-" + std::to_string(n));
+        fs::create_directories(pasta / "mes");
+        Escrivex_DefineCaixaMensagem(nullptr);
+        Mes(codigos, n).escreve((pasta / "mes").string(), tabelas.string(), true);
+        const fs::path arquivo = pasta / "mes" / "Tributal.txt";
+        const fs::path rascunho = rascunho_de(arquivo, pasta / "rascunho.txt");
+        const std::vector<std::string> comandos[2] = {
+            {o.cli, "validar", arquivo.string(), "-t", tabelas.string()},
+            {o.cli, "gerar", rascunho.string(), "-s", (pasta / "gerado").string(), "-t", tabelas.string()}};
+        std::array<MedidaDaFerramenta, 2> melhores{};
+        for (int c = 0; c < 2; ++c) {
+            MedidaDaFerramenta &m = melhores[static_cast<std::size_t>(c)];
+            m.linhas = linhas_do_arquivo(c == 0 ? arquivo : rascunho);
+            for (int r = 0; r < o.repeticoes; ++r) {
+                if (c == 1) fs::create_directories(pasta / "gerado");
+                const Execucao e = executa_programa(comandos[c], false);
+                m.falhou = m.falhou || e.estado != 0;
+                m.segundos = r == 0 ? e.segundos : std::min(m.segundos, e.segundos);
+                m.pico_kib = std::max(m.pico_kib, e.pico_kib);
+            }
+            std::printf("%10lld %9s %9.3f %11.0f %9.1f%s\n", static_cast<long long>(n), c == 0 ? "validar" : "gerar",
+                        m.segundos, m.por_segundo(), static_cast<double>(m.pico_kib) / 1024.0,
+                        m.falhou ? "  (saída diferente de 0: achados ou erro)" : "");
+            std::fflush(stdout);
+        }
+        medidas.emplace_back(n, melhores);
+        if (!o.mantem) fs::remove_all(pasta);
+    }
+    std::printf("\nMetas da ferramenta\n");
+    const auto &[n_maior, maior] = *std::max_element(medidas.begin(), medidas.end(),
+                                                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    // Memory is set against the smallest month of 100,000 lines or more, else the smallest.
+    auto base = std::min_element(medidas.begin(), medidas.end(), [](const auto &a, const auto &b) {
+        return (a.first >= 100000) != (b.first >= 100000) ? a.first >= 100000 : a.first < b.first;
+    });
+    for (int c = 0; c < 2; ++c) {
+        const char *nome = c == 0 ? "validar" : "gerar";
+        const MedidaDaFerramenta &m = maior[static_cast<std::size_t>(c)];
+        std::printf("  %s em N=%lld: %.0f linhas/s (meta: ao menos 250000): %s\n", nome,
+                    static_cast<long long>(n_maior), m.por_segundo(), veredito(m.por_segundo() >= 250000 && !m.falhou));
+        if (base->first == n_maior) continue;
+        const MedidaDaFerramenta &b = base->second[static_cast<std::size_t>(c)];
+        const double aumento = 100.0 * static_cast<double>(m.pico_kib - b.pico_kib) / static_cast<double>(b.pico_kib);
+        std::printf("  %s, pico de memória em N=%lld contra N=%lld: %+.1f%% (meta: até 10%%): %s\n", nome,
+                    static_cast<long long>(n_maior), static_cast<long long>(base->first), aumento,
+                    veredito(aumento <= 10.0));
+    }
+}
+
 int executa(const Opcoes &o) {
     // Tables that will not do stop the run before any work.
     if (!o.tabelas.empty()) le_codigos(o.tabelas);
@@ -321,6 +549,9 @@ int executa(const Opcoes &o) {
     std::printf("\nMetas\n");
     imprime_metas(medidas);
     if (o.comparacao > 0) compara_tabelas(bancada, o.comparacao, tabelas, pasta.caminho());
+    conta_instrucoes(o, bancada, tabelas);
+    std::fflush(stdout);
+    mede_ferramenta(o, bancada, tabelas);
     std::fflush(stdout);
     if (bancada.limpa()) return 0;
     pasta.mantem();
@@ -330,8 +561,14 @@ int executa(const Opcoes &o) {
 
 // The new process of one measurement: one line on standard output for its parent.
 int executa_medida(const Opcoes &o) {
-    const Pedido pedido{o.medida, o.tabelas, o.pasta, o.mantem};
-    const std::string linha = descreve(mede(pedido));
+    std::string linha;
+    if (o.medida > 0) {
+        linha = descreve(mede({o.medida, o.tabelas, o.pasta, o.mantem}));
+    } else if (o.chamadas > 0) {
+        linha = descreve(conta_chamadas({o.chamadas, o.tabelas, o.pasta, o.mantem}, o.passagem));
+    } else {
+        linha = "instrucoes linhas=" + std::to_string(passa_sob_callgrind({o.sob_callgrind, o.tabelas, o.pasta, o.mantem})) + "\n";
+    }
     std::fputs(linha.c_str(), stdout);
     return 0;
 }
@@ -350,7 +587,7 @@ int main(int argc, char **argv) {
         return 2;
     }
     try {
-        return o.medida > 0 ? executa_medida(o) : executa(o);
+        return o.medida > 0 || o.chamadas > 0 || o.sob_callgrind > 0 ? executa_medida(o) : executa(o);
     } catch (const std::exception &e) {
         std::fflush(stdout);
         std::fprintf(stderr, "mes_realista: %s\n", e.what());

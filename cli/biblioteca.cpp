@@ -1,5 +1,6 @@
 #include "biblioteca.hpp"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -43,12 +44,25 @@ std::span<const Registro *const> entradas_de(std::string_view codigo) {
     return it->second;
 }
 
+std::span<const Registro *const> entradas_de(int indice) {
+    static const auto por_indice = [] {
+        std::array<std::span<const Registro *const>, kUltimoRegistro + 1> t{};
+        for (const auto &[codigo, entradas] : por_codigo())
+            if (const int i = IdxOfReg(codigo); i > 0) t[static_cast<std::size_t>(i)] = entradas;
+        return t;
+    }();
+    return indice > 0 && indice <= kUltimoRegistro ? por_indice[static_cast<std::size_t>(indice)]
+                                                   : std::span<const Registro *const>{};
+}
+
 bool no_leiaute(std::string_view codigo) { return !codigo.empty() && IdxOfReg(codigo) != 0; }
 
 int campos_da_linha(const Registro &r) { return r.n_parametros() + (r.fixo ? 1 : 0); }
 
-const Registro *entrada_para(std::string_view codigo, std::size_t n) {
-    for (const Registro *r : entradas_de(codigo))
+const Registro *entrada_para(std::string_view codigo, std::size_t n) { return entrada_para(IdxOfReg(codigo), n); }
+
+const Registro *entrada_para(int indice, std::size_t n) {
+    for (const Registro *r : entradas_de(indice))
         if (static_cast<std::size_t>(campos_da_linha(*r)) == n) return r;
     return nullptr;
 }
@@ -62,22 +76,34 @@ std::string campos_aceitos(std::string_view codigo) {
     return texto;
 }
 
-std::optional<std::vector<std::string>> argumentos_de(const Registro &r, const std::vector<std::string> &campos,
-                                                      std::string &problema) {
+bool argumentos_de(const Registro &r, std::span<const std::string_view> campos,
+                   std::vector<std::string_view> &argumentos, std::string &problema) {
     // Layout field f (1 being the code) is campos[f - 2].
     if (r.fixo) {
-        const std::string &fixo = campos[static_cast<std::size_t>(r.posicao_fixo) - 1];
+        const std::string_view fixo = campos[static_cast<std::size_t>(r.posicao_fixo) - 1];
         if (!fixo.empty() && fixo != r.fixo) {
             problema = "o campo " + std::to_string(r.posicao_fixo + 1) + " do registro " + r.codigo +
                        " é sempre \"" + r.fixo + "\"";
-            return std::nullopt;
+            return false;
         }
     }
-    std::vector<std::string> argumentos;
-    argumentos.reserve(static_cast<std::size_t>(r.n_parametros()));
+    // The usual record takes its fields in the layout's order, one parameter each.
+    if (!r.fixo && r.leiaute.empty() && campos.size() == static_cast<std::size_t>(r.n_parametros())) {
+        argumentos.assign(campos.begin(), campos.end());
+        return true;
+    }
+    argumentos.clear();
     for (int k = 1; k <= r.n_parametros(); ++k)
         argumentos.push_back(campos[static_cast<std::size_t>(campo_de_leiaute(r, k) - 2)]);
-    return argumentos;
+    return true;
+}
+
+std::optional<std::vector<std::string>> argumentos_de(const Registro &r, const std::vector<std::string> &campos,
+                                                      std::string &problema) {
+    const std::vector<std::string_view> vistas(campos.begin(), campos.end());
+    std::vector<std::string_view> argumentos;
+    if (!argumentos_de(r, vistas, argumentos, problema)) return std::nullopt;
+    return std::vector<std::string>(argumentos.begin(), argumentos.end());
 }
 
 const Registro &entrada_unica(std::string_view codigo) {
@@ -154,21 +180,20 @@ std::optional<std::string> Sessao::inicia(const std::string &saida, const std::s
 }
 
 Resultado Sessao::chama(const Registro &r, std::span<const std::string> argumentos, bool com_linhas) {
-    std::vector<Texto> textos;
-    textos.reserve(argumentos.size());
-    std::vector<EscrivexTexto> ponteiros;
-    ponteiros.reserve(argumentos.size());
-    for (const std::string &a : argumentos) {
-        textos.emplace_back(a);
-        ponteiros.push_back(textos.back().get());
-    }
+    const std::vector<std::string_view> vistas(argumentos.begin(), argumentos.end());
+    return chama(r, vistas, com_linhas);
+}
+
+Resultado Sessao::chama(const Registro &r, std::span<const std::string_view> argumentos, bool com_linhas) {
+    // The fields go to the skeleton as they stand in the line read: the tool links the
+    // engine itself and needs no texts of the C interface.
     Resultado res;
-    res.gravada = executa(r, ponteiros.data(), static_cast<int>(ponteiros.size())) == 0;
+    res.gravada = executa(r, argumentos) == 0;
     // The call's outcome as the library keeps it, not read back from erro.txt.
     const Diagnostico &d = ultima_chamada();
     res.mensagens.erros = d.erros;
     res.mensagens.observacoes = d.observacoes;
-    if (com_linhas) res.linhas = separa_linhas_crlf(d.linhas);
+    if (com_linhas) res.linhas = separa_linhas_crlf(d.linhas());
     return res;
 }
 

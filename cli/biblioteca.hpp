@@ -23,6 +23,8 @@ int ordem_do_bloco(char bloco);
 
 // The catalogue entries that write lines of `codigo` (two for 0110).
 std::span<const Registro *const> entradas_de(std::string_view codigo);
+// The same by the type's index in the registry (IdxOfReg), without a look-up by text.
+std::span<const Registro *const> entradas_de(int indice);
 
 // True when the code names a record type of the layout.
 bool no_leiaute(std::string_view codigo);
@@ -32,6 +34,7 @@ int campos_da_linha(const Registro &r);
 
 // The entry whose lines carry `n` fields; nothing when none does.
 const Registro *entrada_para(std::string_view codigo, std::size_t n);
+const Registro *entrada_para(int indice, std::size_t n);
 
 // "28" or "4 ou 3": the field counts that the entries of a code accept.
 std::string campos_aceitos(std::string_view codigo);
@@ -41,6 +44,9 @@ std::string campos_aceitos(std::string_view codigo);
 // field of the line holds another text than the one the record writes.
 std::optional<std::vector<std::string>> argumentos_de(const Registro &r, const std::vector<std::string> &campos,
                                                       std::string &problema);
+// The same as views of the fields, into `argumentos`; false, with the reason, as above.
+bool argumentos_de(const Registro &r, std::span<const std::string_view> campos,
+                   std::vector<std::string_view> &argumentos, std::string &problema);
 
 // The opening (X001) and closing (X990) entries of a block.
 const Registro &abertura_do_bloco(char bloco);
@@ -73,6 +79,7 @@ public:
     // Opens the generation; the library's messages (Windows-1252) when it could not.
     std::optional<std::string> inicia(const std::string &saida, const std::string &tabelas);
     // One call of a record function; `com_linhas` keeps the lines it wrote.
+    Resultado chama(const Registro &r, std::span<const std::string_view> argumentos, bool com_linhas = false);
     Resultado chama(const Registro &r, std::span<const std::string> argumentos, bool com_linhas = false);
     // Closes the generation: log.txt is written.
     void finaliza();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace escrivex::cli {
 
@@ -81,8 +82,16 @@ std::optional<char32_t> le_utf8(std::string_view s, std::size_t &i) {
 const char *nome(Codificacao c) { return c == Codificacao::Utf8 ? "UTF-8" : "Windows-1252"; }
 
 bool utf8_valido(std::string_view bytes) {
-    for (std::size_t i = 0; i < bytes.size();)
-        if (!le_utf8(bytes, i)) return false;
+    for (std::size_t i = 0; i < bytes.size();) {
+        // Runs of ASCII, most of a file, eight bytes at a time.
+        while (i + 8 <= bytes.size()) {
+            uint64_t oito;
+            std::memcpy(&oito, bytes.data() + i, 8);
+            if ((oito & 0x8080808080808080ULL) != 0) break;
+            i += 8;
+        }
+        if (i < bytes.size() && !le_utf8(bytes, i)) return false;
+    }
     return true;
 }
 

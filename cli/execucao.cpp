@@ -27,6 +27,14 @@ std::optional<std::string> seria_substituido(const std::string &entrada, const s
 
 }  // namespace
 
+ResumoRegistro &ResumosPorTipo::operator()(std::string_view codigo, int indice) {
+    const int i = indice >= 0 ? indice : IdxOfReg(codigo);
+    if (i <= 0) return r_.registros[std::string(codigo)];
+    ResumoRegistro *&resumo = por_indice_[static_cast<std::size_t>(i)];
+    if (!resumo) resumo = &r_.registros[std::string(codigo)];
+    return *resumo;
+}
+
 std::optional<Entrada> prepara_entrada(const Opcoes &opcoes, const std::string &saida, bool ate_o_9999,
                                        std::ostream &erros) {
     std::string motivo;

@@ -2,6 +2,7 @@
 // the generation and the count of what was written.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -48,6 +49,32 @@ void recolhe_falhas(Relatorio &r, Sessao &sessao);
 // The lines of the bookkeeping file per block, and the files the run left in `saida`.
 void conta_gravadas(Relatorio &r, const std::string &saida);
 
+// The summary of each record type seen, by its index in the registry, so that a line
+// costs no look-up by text; other codes go to the report's map.
+class ResumosPorTipo {
+public:
+    explicit ResumosPorTipo(Relatorio &r) : r_(r) {}
+    // `indice`: IdxOfReg of the code, when known.
+    ResumoRegistro &operator()(std::string_view codigo, int indice = -1);
+
+private:
+    Relatorio &r_;
+    std::array<ResumoRegistro *, kUltimoRegistro + 1> por_indice_{};
+};
+
+// The fields of a line as views, and the arguments that a record function takes from
+// them, kept from line to line.
+struct Argumentos {
+    std::vector<std::string_view> campos;
+    std::vector<std::string_view> valores;
+
+    // argumentos_de over the fields of `l`; false, with the reason, as it.
+    bool de(const Registro &r, const Linha &l, std::string &problema) {
+        campos.assign(l.campos.begin(), l.campos.end());
+        return argumentos_de(r, campos, valores, problema);
+    }
+};
+
 // The report of a run over `entrada`, whose lines go one by one, in order, to a
 // processor (the generator or the validator) built over the session and the report;
 // then the processor closes, and so does the generation.
@@ -64,9 +91,10 @@ Relatorio percorre(Sessao &sessao, const char *comando, const Opcoes &opcoes, co
     {
         Processador processador(sessao, r, opcoes, entrada);
         Progresso progresso(entrada.quantas());
+        Linha linha;  // one for every line, its buffers reused
         for (std::size_t i = 0; i < entrada.quantas(); ++i) {
-            processador.processa(
-                analisa_linha(entrada.linha(i), static_cast<int>(i + 1), entrada.codificacao_da_linha(i)));
+            analisa_linha(entrada.linha(i), static_cast<int>(i + 1), entrada.codificacao_da_linha(i), linha);
+            processador.processa(linha);
             progresso.avanca(i + 1);
         }
         processador.encerra();

@@ -21,7 +21,8 @@ bool calculado_pela_ferramenta(std::string_view codigo) {
 
 class Gerador {
 public:
-    Gerador(Sessao &sessao, Relatorio &relatorio, const Opcoes &, const Entrada &) : s_(sessao), r_(relatorio) {}
+    Gerador(Sessao &sessao, Relatorio &relatorio, const Opcoes &, const Entrada &)
+        : s_(sessao), r_(relatorio), resumos_(relatorio) {}
 
     void processa(const Linha &l);
     void encerra();
@@ -29,24 +30,26 @@ public:
 private:
     void abre_ate(int ordem);
     void bloco_vazio(char bloco);
-    void passa(const Linha &l);
+    void passa(const Linha &l, int indice_do_tipo);
     void chama_propria(const Registro &r, std::initializer_list<std::string> argumentos = {});
     void nao_passada(const Linha &l, int ordem, TipoAchado tipo, std::string motivo);
 
     Sessao &s_;
     Relatorio &r_;
+    ResumosPorTipo resumos_;
+    Argumentos argumentos_;  // of the line being passed on
     int aberto_ = -1;  // the block being written, by its place in kBlocos
 };
 
 void Gerador::processa(const Linha &l) {
     // A person's draft may keep blank lines between groups.
     if (l.vazia) return;
-    const int ordem = no_leiaute(l.codigo) ? ordem_do_bloco(l.codigo.front()) : aberto_;
+    const int indice_do_tipo = l.codigo.empty() ? 0 : IdxOfReg(l.codigo);
+    const int ordem = indice_do_tipo != 0 ? ordem_do_bloco(l.codigo.front()) : aberto_;
     if (ordem >= 0) ++r_.blocos[indice(ordem)].entrada;
-    if (!l.codigo.empty()) ++r_.registros[l.codigo].entrada;
+    if (!l.codigo.empty()) ++resumos_(l.codigo, indice_do_tipo).entrada;
     if (!l.problema.empty()) return nao_passada(l, ordem, TipoAchado::Formato, l.problema);
-    if (!no_leiaute(l.codigo))
-        return nao_passada(l, ordem, TipoAchado::SemFuncao, kForaDoLeiaute);
+    if (indice_do_tipo == 0) return nao_passada(l, ordem, TipoAchado::SemFuncao, kForaDoLeiaute);
     if (calculado_pela_ferramenta(l.codigo))
         return nao_passada(l, ordem, TipoAchado::Aviso,
                            "registro calculado pela ferramenta; a linha do rascunho não foi usada");
@@ -55,24 +58,22 @@ void Gerador::processa(const Linha &l) {
                            std::string("linha do bloco ") + l.codigo.front() + " depois do bloco " +
                                kBlocos[indice(aberto_)] + ": os blocos seguem a ordem 0 A C D F I M P 1 9");
     abre_ate(ordem);
-    passa(l);
+    passa(l, indice_do_tipo);
 }
 
-void Gerador::passa(const Linha &l) {
+void Gerador::passa(const Linha &l, int indice_do_tipo) {
     const int ordem = ordem_do_bloco(l.codigo.front());
-    if (entradas_de(l.codigo).empty())
-        return nao_passada(l, ordem, TipoAchado::SemFuncao, kSemFuncao);
-    const Registro *r = entrada_para(l.codigo, l.campos.size());
+    if (entradas_de(indice_do_tipo).empty()) return nao_passada(l, ordem, TipoAchado::SemFuncao, kSemFuncao);
+    const Registro *r = entrada_para(indice_do_tipo, l.campos.size());
     if (!r)
         return nao_passada(l, ordem, TipoAchado::Formato,
                            "a linha tem " + std::to_string(l.campos.size()) + " campos depois do código; o registro " +
                                l.codigo + " tem " + campos_aceitos(l.codigo));
     std::string problema;
-    const auto argumentos = argumentos_de(*r, l.campos, problema);
-    if (!argumentos) return nao_passada(l, ordem, TipoAchado::Formato, problema);
-    ResumoRegistro &g = r_.registros[l.codigo];
+    if (!argumentos_.de(*r, l, problema)) return nao_passada(l, ordem, TipoAchado::Formato, problema);
+    ResumoRegistro &g = resumos_(l.codigo, indice_do_tipo);
     ++g.passadas;
-    const Resultado res = s_.chama(*r, *argumentos);
+    const Resultado res = s_.chama(*r, argumentos_.valores);
     ++(res.gravada ? g.gravadas : g.rejeitadas);
     registra(r_, s_, l.numero, *r, res);
 }

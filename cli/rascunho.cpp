@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace escrivex::cli {
@@ -33,18 +34,27 @@ std::string_view codigo_de(std::string_view linha) {
     return codigo;
 }
 
-std::vector<std::string> separa_campos(std::string_view interior) {
-    std::vector<std::string> campos;
+// The fields of `interior`, into the texts already in `campos`.
+void separa_campos(std::string_view interior, std::vector<std::string> &campos) {
+    std::size_t n = 0;
+    const auto poe = [&](std::string_view campo) {
+        if (n < campos.size())
+            campos[n].assign(campo);
+        else
+            campos.emplace_back(campo);
+        ++n;
+    };
     std::size_t inicio = 0;
     while (true) {
         const std::size_t fim = interior.find('|', inicio);
         if (fim == std::string_view::npos) {
-            campos.emplace_back(interior.substr(inicio));
-            return campos;
+            poe(interior.substr(inicio));
+            break;
         }
-        campos.emplace_back(interior.substr(inicio, fim - inicio));
+        poe(interior.substr(inicio, fim - inicio));
         inicio = fim + 1;
     }
+    campos.resize(n);
 }
 
 // What is wrong with the form of a line that has no valid code, in a few words.
@@ -54,9 +64,22 @@ std::string problema_de_forma(std::string_view linha) {
            "ou algarismos entre os dois primeiros \"|\"";
 }
 
+// Nothing but ASCII, the same bytes in both encodings; eight bytes at a time.
+bool so_ascii(std::string_view s) {
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        uint64_t oito;
+        std::memcpy(&oito, s.data() + i, 8);
+        if ((oito & 0x8080808080808080ULL) != 0) return false;
+    }
+    for (; i < s.size(); ++i)
+        if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
+    return true;
+}
+
 // Converts the line to Windows-1252; false, with the reason, when it cannot.
 bool para_windows1252(std::string_view linha, Codificacao codificacao, std::string &saida, std::string &problema) {
-    if (codificacao == Codificacao::Windows1252) {
+    if (codificacao == Codificacao::Windows1252 || so_ascii(linha)) {
         saida.assign(linha);
         return true;
     }
@@ -69,12 +92,6 @@ bool para_windows1252(std::string_view linha, Codificacao codificacao, std::stri
                                   : "sequência UTF-8 inválida na coluna " + std::to_string(coluna) +
                                         " (use --codificacao windows-1252 se o arquivo estiver nessa codificação)";
     return false;
-}
-
-bool so_ascii(std::string_view s) {
-    for (const char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
 }
 
 // Where the line of record 9999 ends: after the "|" that closes its one field, so that
@@ -238,38 +255,53 @@ std::optional<Entrada> le_entrada(const std::string &caminho, EscolhaCodificacao
 
 Linha analisa_linha(std::string_view texto, int numero, Codificacao codificacao) {
     Linha l;
+    analisa_linha(texto, numero, codificacao, l);
+    return l;
+}
+
+void analisa_linha(std::string_view texto, int numero, Codificacao codificacao, Linha &l) {
     l.numero = numero;
+    l.vazia = false;
+    l.codigo.clear();
+    l.problema.clear();
+    // Only a line passed on has fields; its texts are kept for the next line otherwise.
+    struct SemCampos {
+        Linha &l;
+        ~SemCampos() {
+            if (!l.problema.empty() || l.vazia) l.campos.clear();
+        }
+    } sem_campos{l};
     if (so_brancos(texto)) {
         l.vazia = true;
         l.problema = "linha vazia";
-        return l;
+        return;
     }
-    l.codigo = std::string(codigo_de(texto));
+    l.codigo.assign(codigo_de(texto));
     if (l.codigo.empty()) {
         l.problema = problema_de_forma(texto);
-        return l;
+        return;
     }
     if (!texto.ends_with('|')) {
         std::string_view aparado = texto;
         while (!aparado.empty() && branco(aparado.back())) aparado.remove_suffix(1);
         l.problema = aparado.ends_with('|') ? "a linha tem espaços depois do último \"|\""
                                             : "a linha não termina com \"|\": está incompleta ou cortada";
-        return l;
+        return;
     }
     // The library takes texts of at most 2 GiB; a line that long is no record.
     if (texto.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max())) {
         l.problema = "linha longa demais";
-        return l;
+        return;
     }
-    std::string convertida;
-    if (!para_windows1252(texto, codificacao, convertida, l.problema)) return l;
+    if (!para_windows1252(texto, codificacao, l.convertida, l.problema)) return;
     // "|CODE|" alone has no field; otherwise every field is closed by its "|".
-    std::string_view interior = std::string_view(convertida).substr(6);
-    if (!interior.empty()) {
-        interior.remove_suffix(1);
-        l.campos = separa_campos(interior);
+    std::string_view interior = std::string_view(l.convertida).substr(6);
+    if (interior.empty()) {
+        l.campos.clear();
+        return;
     }
-    return l;
+    interior.remove_suffix(1);
+    separa_campos(interior, l.campos);
 }
 
 }  // namespace escrivex::cli

@@ -65,8 +65,12 @@ struct Linha {
     std::string codigo;                // the record code; empty when the line has none
     std::vector<std::string> campos;   // the fields after the code, in Windows-1252
     std::string problema;              // why the line cannot be passed on (UTF-8); empty when it can
+    std::string convertida;            // the line in Windows-1252, kept for the next line's use
 };
 
 Linha analisa_linha(std::string_view texto, int numero, Codificacao codificacao);
+// The same into `l`, whose buffers the next lines reuse: a run over a file makes no new
+// texts for its usual lines.
+void analisa_linha(std::string_view texto, int numero, Codificacao codificacao, Linha &l);
 
 }  // namespace escrivex::cli

@@ -67,7 +67,7 @@ struct NaoGravadas {
 class Validador {
 public:
     Validador(Sessao &sessao, Relatorio &relatorio, const Opcoes &opcoes, const Entrada &entrada)
-        : s_(sessao), r_(relatorio), e_(entrada), estrutura_(le_abertura(entrada), opcoes.estrutura) {
+        : s_(sessao), r_(relatorio), e_(entrada), estrutura_(le_abertura(entrada), opcoes.estrutura), resumos_(relatorio) {
         r_.leiaute = estrutura_.leiaute().versao();
         r_.estrutura = opcoes.estrutura;
     }
@@ -78,18 +78,21 @@ public:
 private:
     void achados_de_estrutura();
     void depois_do_fim();
-    void reproduz(const Linha &l, int ordem);
+    void reproduz(const Linha &l, int indice_do_tipo, int ordem);
     void reproduz_fechamento(const Linha &l, int ordem);
     void trata_9900(const Linha &l);
     void chama_9900(int linha);
     void confere_9900();
-    Resultado chama(const Linha &l, const Registro &r, std::span<const std::string> argumentos, bool com_linhas);
+    Resultado chama(const Linha &l, const Registro &r, std::span<const std::string_view> argumentos,
+                    bool com_linhas);
     void nao_passada(const Linha &l, int ordem, TipoAchado tipo, std::string motivo);
 
     Sessao &s_;
     Relatorio &r_;
     const Entrada &e_;
     Estrutura estrutura_;
+    ResumosPorTipo resumos_;
+    Argumentos argumentos_;  // of the line being replayed
     NaoGravadas nao_gravadas_;
     int bloco_atual_ = -1;  // the block of the last line with a code, for lines without one
     bool chamou_9900_ = false;
@@ -100,18 +103,18 @@ private:
 void Validador::processa(const Linha &l) {
     estrutura_.processa(l);
     achados_de_estrutura();
-    const int ordem = no_leiaute(l.codigo) ? ordem_do_bloco(l.codigo.front()) : bloco_atual_;
-    if (no_leiaute(l.codigo)) bloco_atual_ = ordem;
+    const int indice_do_tipo = l.codigo.empty() ? 0 : IdxOfReg(l.codigo);
+    const bool do_leiaute = indice_do_tipo != 0;
+    const int ordem = do_leiaute ? ordem_do_bloco(l.codigo.front()) : bloco_atual_;
+    if (do_leiaute) bloco_atual_ = ordem;
     if (ordem >= 0) ++r_.blocos[indice(ordem)].entrada;
-    if (!l.codigo.empty()) ++r_.registros[l.codigo].entrada;
+    if (!l.codigo.empty()) ++resumos_(l.codigo, indice_do_tipo).entrada;
     if (!l.problema.empty()) return nao_passada(l, ordem, TipoAchado::Formato, l.problema);
-    if (!no_leiaute(l.codigo))
-        return nao_passada(l, ordem, TipoAchado::SemFuncao, kForaDoLeiaute);
+    if (!do_leiaute) return nao_passada(l, ordem, TipoAchado::SemFuncao, kForaDoLeiaute);
     if (l.codigo == "9900") return trata_9900(l);
-    if (entradas_de(l.codigo).empty())
-        return nao_passada(l, ordem, TipoAchado::SemFuncao, kSemFuncao);
+    if (entradas_de(indice_do_tipo).empty()) return nao_passada(l, ordem, TipoAchado::SemFuncao, kSemFuncao);
     if (fechamento(l.codigo)) return reproduz_fechamento(l, ordem);
-    reproduz(l, ordem);
+    reproduz(l, indice_do_tipo, ordem);
 }
 
 void Validador::nao_passada(const Linha &l, int ordem, TipoAchado tipo, std::string motivo) {
@@ -120,23 +123,22 @@ void Validador::nao_passada(const Linha &l, int ordem, TipoAchado tipo, std::str
     r_.acrescenta(l.numero, l.codigo, tipo, {std::move(motivo)});
 }
 
-void Validador::reproduz(const Linha &l, int ordem) {
-    const Registro *r = entrada_para(l.codigo, l.campos.size());
+void Validador::reproduz(const Linha &l, int indice_do_tipo, int ordem) {
+    const Registro *r = entrada_para(indice_do_tipo, l.campos.size());
     if (!r)
         return nao_passada(l, ordem, TipoAchado::Formato,
                            "a linha tem " + std::to_string(l.campos.size()) + " campos depois do código; o registro " +
                                l.codigo + " tem " + campos_aceitos(l.codigo));
     std::string problema;
-    const auto argumentos = argumentos_de(*r, l.campos, problema);
-    if (!argumentos) return nao_passada(l, ordem, TipoAchado::Formato, problema);
-    if (!chama(l, *r, *argumentos, false).gravada) nao_gravadas_.conta(l.codigo, ordem);
+    if (!argumentos_.de(*r, l, problema)) return nao_passada(l, ordem, TipoAchado::Formato, problema);
+    if (!chama(l, *r, argumentos_.valores, false).gravada) nao_gravadas_.conta(l.codigo, ordem);
 }
 
 // A closing record of the file: the library writes its own at the same place, and the
 // two figures are set side by side.
 void Validador::reproduz_fechamento(const Linha &l, int ordem) {
     const Registro &r = entrada_unica(l.codigo);
-    const Resultado res = chama(l, r, {}, true);
+    const Resultado res = chama(l, r, std::span<const std::string_view>{}, true);
     if (!res.gravada) return nao_gravadas_.conta(l.codigo, ordem);
     Conferencia c;
     c.linha = l.numero;
@@ -167,7 +169,7 @@ void Validador::chama_9900(int linha) {
     const Registro &r = entrada_unica("9900");
     ResumoRegistro &g = r_.registros["9900"];
     ++g.passadas;
-    const Resultado res = s_.chama(r, {}, true);
+    const Resultado res = s_.chama(r, std::span<const std::string_view>{}, true);
     registra(r_, s_, linha, r, res);
     for (const std::string &escrita : res.linhas) {
         const Linha e = analisa_linha(escrita, 0, Codificacao::Windows1252);
@@ -216,9 +218,9 @@ void Validador::confere_9900() {
     for (auto &[tipo, c] : ausentes) r_.conferencias.push_back(std::move(c));
 }
 
-Resultado Validador::chama(const Linha &l, const Registro &r, std::span<const std::string> argumentos,
+Resultado Validador::chama(const Linha &l, const Registro &r, std::span<const std::string_view> argumentos,
                            bool com_linhas) {
-    ResumoRegistro &g = r_.registros[l.codigo];
+    ResumoRegistro &g = resumos_(l.codigo);
     ++g.passadas;
     Resultado res = s_.chama(r, argumentos, com_linhas);
     ++(res.gravada ? g.gravadas : g.rejeitadas);

@@ -133,6 +133,9 @@ struct Registro {
     // parameters do not follow the layout's order; fields are then normalised, traced
     // and written in the layout's order.
     std::span<const uint8_t> leiaute = {};
+    // The longest line the entry can write ("|CODE|", every field at its size and "|", the
+    // fixed text), set by define_entrada; 0: not known.
+    uint32_t maior_linha = 0;
 
     constexpr int n_parametros() const { return parametros >= 0 ? parametros : static_cast<int>(campos.size()); }
 };
@@ -148,6 +151,7 @@ inline constexpr const char *kCabecalhos[kUltimoRegistro + 1] = {
 // Called only when an entry is wrong, which makes its constant initialisation fail
 // to compile with this name in the message.
 void codigo_de_exportacao_fora_do_leiaute();
+void campo_com_tamanho_menor_que_1();
 }  // namespace detalhe
 
 // Completes an entry from its export's name: the code (its first four characters), the
@@ -155,7 +159,13 @@ void codigo_de_exportacao_fora_do_leiaute();
 consteval Registro define_entrada(std::string_view exportacao, Registro r) {
     const Reg tipo = simbolo_de(exportacao.substr(0, 4));
     if (tipo == Reg::Nenhum) detalhe::codigo_de_exportacao_fora_do_leiaute();
+    // Every field keeps at least one character.
+    for (const Campo &c : r.campos)
+        if (c.tamanho < 1) detalhe::campo_com_tamanho_menor_que_1();
     r.tipo = tipo;
+    uint64_t maior = 6 + (r.fixo ? std::string_view(r.fixo).size() + 1 : 0);
+    for (const Campo &c : r.campos) maior += static_cast<uint64_t>(c.tipo == Tipo::D && c.tamanho < 8 ? 8 : c.tamanho) + 1;
+    r.maior_linha = maior < (uint64_t{1} << 20) ? static_cast<uint32_t>(maior) : 0;
     r.codigo = kCodigos[static_cast<std::size_t>(tipo)].data();
     r.exportacao = exportacao.data();
     // Sizes, not addresses, are compared: the sanitizers' builds cannot fold the latter.
@@ -284,5 +294,8 @@ void em_ordem_do_leiaute(const Registro &r, F &&f) {
 
 // Applies the skeleton to one call of an export.
 int32_t executa(const Registro &registro, const EscrivexTexto *argumentos, int n);
+// The same for whoever links the engine itself (the command-line tool, the tests) and
+// holds the values as they are: nothing to count or release.
+int32_t executa(const Registro &registro, std::span<const std::string_view> valores);
 
 }  // namespace escrivex

@@ -3,9 +3,13 @@
 #include "esqueleto.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <utility>
 
 #include "geracao.hpp"
 #include "normalizacao.hpp"
+#include "platform/plataforma.hpp"
 #include "saida.hpp"
 #include "texto.hpp"
 
@@ -20,29 +24,66 @@ Chamada &chamada_atual() {
     return ch;
 }
 
-void prepara(Chamada &ch, const Registro &r) {
-    ch.registro = &r;
-    ch.indice = static_cast<int>(r.tipo);
-    const std::size_t n = std::min(r.campos.size(), static_cast<std::size_t>(kMaxCampos)) + 1;
-    std::fill_n(ch.brutos.begin(), n, std::string_view{});
-    std::fill_n(ch.normalizado.begin(), n, false);
-    for (std::size_t k = 0; k < n; ++k) ch.valores[k].clear();
-    ch.linha.clear();
-}
-
-// The host's texts for the span of one call (see Argumento), only as many as given.
+// The host's texts for the span of one call: a reference counted on entry to each and
+// given back on exit (constants untouched), their characters written to `valores`.
 class Argumentos {
 public:
-    Argumentos(const EscrivexTexto *textos, int n) : n_(std::clamp(n, 0, kMaxCampos)) {
-        for (int i = 0; i < n_; ++i) guardas_[i].toma(textos[i]);
+    Argumentos(const EscrivexTexto *textos, int n, std::string_view *valores)
+        : textos_(textos), n_(std::clamp(n, 0, kMaxCampos)) {
+        static_assert(kMaxCampos <= 64, "one bit per argument");
+        for (int i = 0; i < n_; ++i) {
+            const EscrivexTexto t = textos[i];
+            // A constant with a length of 0 or more, the usual text, in one read of its
+            // two counts (reference count first, then length, little-endian).
+            uint64_t contagens = 0;
+            if constexpr (std::endian::native == std::endian::little)
+                if (t) std::memcpy(&contagens, t - sizeof contagens, sizeof contagens);
+            if ((contagens & 0x80000000U) != 0 && static_cast<int64_t>(contagens) >= 0) {
+                valores[i] = std::string_view(t, static_cast<std::size_t>(contagens >> 32));
+                continue;
+            }
+            bool contado = false;
+            valores[i] = toma_texto(t, contado);
+            if (contado) contados_ |= uint64_t{1} << i;
+        }
     }
-    std::string_view operator[](int i) const { return guardas_[i].valor(); }
+    ~Argumentos() {
+        // Constants and null texts only, as most hosts pass, leave nothing to give back.
+        for (uint64_t resto = contados_; resto != 0; resto &= resto - 1)
+            devolve_texto(textos_[std::countr_zero(resto)]);
+    }
+    Argumentos(const Argumentos &) = delete;
+    Argumentos &operator=(const Argumentos &) = delete;
     int tamanho() const { return n_; }
 
 private:
+    const EscrivexTexto *textos_;
     int n_;
-    Argumento guardas_[kMaxCampos];
+    uint64_t contados_ = 0;  // bit i: a reference to textos_[i] was counted
 };
+
+// A new call of `r` whose first `dados` raw values are already in place.
+void prepara(Chamada &ch, const Registro &r, int dados) {
+    ch.registro = &r;
+    ch.indice = static_cast<int>(r.tipo);
+    const int n = std::min(static_cast<int>(r.campos.size()), kMaxCampos);
+    for (int k = dados + 1; k <= n; ++k) ch.brutos[static_cast<std::size_t>(k)] = {};
+    // The usual call normalises every field, each setting its offsets; a call whose hooks
+    // normalise fields of their own choice starts with none normalised.
+    if (r.normaliza || r.executa || !r.leiaute.empty()) {
+        std::fill_n(ch.inicio.begin(), n + 1, 0);
+        std::fill_n(ch.fim.begin(), n + 1, 0);
+    }
+    // The line's opening "|CODE|".
+    ch.campos.limpa();
+    char *abertura = ch.campos.reserva(6);
+    abertura[0] = '|';
+    std::memcpy(abertura + 1, r.codigo, 4);
+    abertura[5] = '|';
+    ch.campos.ajusta(6);
+    ch.campos_sao_a_linha = false;
+    ch.linha.clear();
+}
 
 // A normalised numeric field holds digits and commas only: it is above zero when one
 // of its digits is.
@@ -50,26 +91,32 @@ bool acima_de_zero(std::string_view v) {
     return std::any_of(v.begin(), v.end(), [](char c) { return c >= '1' && c <= '9'; });
 }
 
-bool compara(const Condicao &c, const std::string &v) {
+bool compara(const Condicao &c, std::string_view v) {
     if (c.positivo) return acima_de_zero(v);
-    return c.prefixo ? std::string_view(v).starts_with(c.valor) : v == c.valor;
+    return c.prefixo ? v.starts_with(c.valor) : v == c.valor;
 }
 
-bool vale(const Condicao &c, const Chamada &ch) {
-    if (c.campo == 0) return true;
-    return compara(c, ch.campo(c.campo)) != c.negada;
+inline bool vale(const Condicao &c, const Chamada &ch) {
+    return c.campo == 0 || compara(c, ch.campo(c.campo)) != c.negada;
+}
+
+// A field left empty ("|") that the layout does not require passes the checks of its value.
+bool vazio_dispensado(const Verificacao &v, const Chamada &ch) {
+    if (v.regra != Regra::Falso && v.regra != Regra::FalsoComNumeros) return false;
+    const std::string_view valor = ch.campo(v.campo);
+    return valor.size() == 1 && valor[0] == '|' && ch.opcional_vazio(v.campo);
 }
 
 // Whether field k kept something its kind reads: digits or a comma, and in a CNPJ field
 // also an upper-case letter, so that a CNPJ of letters alone is checked too.
 bool tem_numerico_ou_cnpj(const Chamada &ch, int k) {
-    const std::string &valor = ch.campo(k);
+    const std::string_view valor = ch.campo(k);
     if (ch.registro->campos[static_cast<std::size_t>(k - 1)].tipo == Tipo::J) return valor.size() > 1;
     return tem_numerico(valor);
 }
 
 bool falhou(const Verificacao &v, const Chamada &ch) {
-    if ((v.regra == Regra::Falso || v.regra == Regra::FalsoComNumeros) && ch.opcional_vazio(v.campo)) return false;
+    if (vazio_dispensado(v, ch)) return false;
     switch (v.regra) {
         case Regra::Falso:
             return !v.validador(ch.campo(v.campo));
@@ -108,6 +155,140 @@ void aplica_efeitos(const Chamada &ch) {
     }
 }
 
+// DD/MM/YYYY exactly, the usual form, naming a real date: its eight digits, as FormataData
+// writes them.
+bool data_usual(std::string_view b, std::string &oito) {
+    if (b.size() != 10 || b[2] != '/' || b[5] != '/') return false;
+    for (const std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (b[i] < '0' || b[i] > '9') return false;
+    const auto num = [&](std::size_t i) { return (b[i] - '0') * 10 + (b[i + 1] - '0'); };
+    if (!plataforma::data_existe(num(0), num(3), num(6) * 100 + num(8))) return false;
+    const char digitos[8] = {b[0], b[1], b[3], b[4], b[6], b[7], b[8], b[9]};
+    oito.assign(digitos, 8);
+    return true;
+}
+
+// A date field: FormataData, with its observation when the value does not read, then
+// the numeric normaliser with size 8.
+[[gnu::noinline]] std::size_t normaliza_data(Chamada &ch, int k) {
+    const auto i = static_cast<std::size_t>(k);
+    if (!data_usual(ch.brutos[i], ch.auxiliares[i]) && !formata_data(ch.brutos[i], ch.auxiliares[i]))
+        ch.observacao(rotulo_armazenado(*ch.registro, k) +
+                      "\tData em formato não reconhecido, gravada vazia - Esperado: DD/MM/AAAA; Passado: "_cp1252 +
+                      escapa_controles(ch.brutos[i]));
+    ch.brutos[i] = ch.auxiliares[i];
+    return acrescenta_numerico(ch.brutos[i], 8, ch.campos);
+}
+
+[[gnu::noinline]] void observa_excesso(Chamada &ch, int k, int64_t tamanho, std::size_t passados) {
+    ch.observacao(rotulo_armazenado(*ch.registro, k) +
+                  "\tQuantidade de caracteres maior que o permitido - Permitido: " + std::to_string(tamanho) +
+                  "; Passados: " + std::to_string(passados));
+}
+
+// Field k by its kind, size and label, appended to the fields already normalised.
+inline void normaliza_no_fim(Chamada &ch, int k) {
+    const auto i = static_cast<std::size_t>(k);
+    const Campo &c = ch.registro->campos[i - 1];
+    ch.inicio[i] = ch.campos.tamanho();
+    int64_t tamanho = c.tamanho;
+    std::size_t passados;
+    if (c.tipo == Tipo::C) {
+        passados = acrescenta_alfanumerico(ch.brutos[i], tamanho, ch.campos);
+    } else if (c.tipo == Tipo::N) {
+        passados = acrescenta_numerico(ch.brutos[i], tamanho, ch.campos);
+    } else if (c.tipo == Tipo::J) {
+        std::size_t escritos = 0;
+        char *d = ch.campos.reserva(espaco_normalizado(ch.brutos[i], tamanho));
+        passados = normaliza_cnpj(ch.brutos[i], tamanho, d, escritos);
+        ch.campos.avanca(escritos + 1);
+    } else {
+        passados = normaliza_data(ch, k);
+        tamanho = 8;
+    }
+    ch.fim[i] = ch.campos.tamanho();
+    if (static_cast<int64_t>(passados) > tamanho) [[unlikely]]
+        observa_excesso(ch, k, tamanho, passados);
+}
+
+// Room for every field of the call at once: a field never grows beyond its raw value,
+// or the eight digits of a date, and its "|".
+std::size_t espaco_dos_campos(const Chamada &ch, int n) {
+    std::size_t brutos = 0;
+    for (int k = 1; k <= n; ++k) brutos += ch.brutos[static_cast<std::size_t>(k)].size();
+    constexpr std::size_t kFolga = 9;  // a date and its "|"
+    if (brutos <= 65536) return brutos + kFolga * static_cast<std::size_t>(n);
+    // A huge text in a short field takes no more room than the field.
+    std::size_t espaco = 0;
+    for (int k = 1; k <= n; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        espaco += espaco_normalizado(ch.brutos[i], ch.registro->campos[i - 1].tamanho) + kFolga;
+    }
+    return espaco;
+}
+
+// Every field in the layout's order, the fixed text in its place: the line itself. The
+// fields of kinds C and N are written straight into the room made for them.
+void normaliza_em_ordem(Chamada &ch) {
+    const Registro &r = *ch.registro;
+    if (!r.leiaute.empty()) {
+        em_ordem_do_leiaute(r, [&](int k) { ch.normaliza_campo(k); });
+        ch.campos_sao_a_linha = true;
+        return;
+    }
+    const int n = static_cast<int>(r.campos.size());
+    const std::size_t fixo = r.fixo ? std::char_traits<char>::length(r.fixo) + 1 : 0;
+    // The room for the longest line the entry writes, when known, saves a look at every
+    // raw value.
+    ch.campos.reserva(r.maior_linha != 0 ? r.maior_linha : espaco_dos_campos(ch, n) + fixo);
+    // What the loop reads, held apart from the bytes it writes (which could alias them).
+    const Campo *const campos = r.campos.data();
+    const std::string_view *const brutos = ch.brutos.data();
+    std::size_t *const inicio = ch.inicio.data();
+    std::size_t *const fins = ch.fim.data();
+    const int posicao_fixo = r.fixo ? r.posicao_fixo : 0;
+    // Where the fields go; taken again after the general paths, which append through the
+    // buffer (within the room made, so that it stays where it is).
+    char *base = ch.campos.dados();
+    std::size_t fim = ch.campos.tamanho();
+    for (int k = 1; k <= n; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (k == posicao_fixo) [[unlikely]] {
+            ch.campos.ajusta(fim);
+            ch.campos.acrescenta(r.fixo);
+            ch.campos.acrescenta("|");
+            fim = ch.campos.tamanho();
+            base = ch.campos.dados();
+        }
+        // A field of kind C or N no longer than its size (the usual field) is written in
+        // place; any other takes the general path. Sizes are at least 1.
+        const Tipo tipo = campos[i - 1].tipo;
+        const auto tamanho = static_cast<uint32_t>(campos[i - 1].tamanho);
+        const std::string_view bruto = brutos[i];
+        std::size_t escritos;
+        if (bruto.size() <= tamanho && tipo == Tipo::N) {
+            escritos = detalhe::copia_numericos(bruto, base + fim);
+        } else if (bruto.size() <= tamanho && tipo == Tipo::C) {
+            std::size_t primeiro = 0;
+            while (primeiro < bruto.size() && detalhe::branco(bruto[primeiro])) ++primeiro;
+            escritos = detalhe::copia_alfanumericos({bruto.data() + primeiro, bruto.size() - primeiro}, base + fim);
+        } else {
+            ch.campos.ajusta(fim);
+            normaliza_no_fim(ch, k);
+            fim = ch.campos.tamanho();
+            base = ch.campos.dados();
+            continue;
+        }
+        base[fim + escritos] = '|';
+        inicio[i] = fim;
+        fim += escritos + 1;
+        fins[i] = fim;
+    }
+    ch.campos.ajusta(fim);
+    ch.campos_sao_a_linha = true;
+}
+
+// The line of fields that a hook normalised in an order of its own.
 void monta_linha_padrao(Chamada &ch) {
     const Registro &r = *ch.registro;
     ch.linha.append("|").append(r.codigo).append("|");
@@ -115,6 +296,18 @@ void monta_linha_padrao(Chamada &ch) {
         if (r.fixo && k == r.posicao_fixo) ch.linha.append(r.fixo).append("|");
         ch.linha.append(ch.campo(k));
     });
+}
+
+// The line of the call, wherever it was built.
+std::string_view monta_linha(Chamada &ch) {
+    const Registro &r = *ch.registro;
+    if (r.monta_linha) {
+        r.monta_linha(ch);
+        return ch.linha;
+    }
+    if (ch.campos_sao_a_linha) return ch.campos.vista();
+    monta_linha_padrao(ch);
+    return ch.linha;
 }
 
 // A rejected call: trace and messages to erro.txt, one more in Erros.
@@ -130,22 +323,17 @@ int32_t aplica(Chamada &ch) {
     const Registro &r = *ch.registro;
     Geracao &g = geracao();
     if (r.valores) r.valores(ch);
-    if (r.normaliza) {
+    if (r.normaliza)
         r.normaliza(ch);
-    } else {
-        em_ordem_do_leiaute(r, [&](int k) { ch.normaliza_campo(k); });
-    }
+    else
+        normaliza_em_ordem(ch);
     if (r.ordem && Quebra_Sequencia(kPosicaoNoArquivo[static_cast<std::size_t>(ch.indice)] + 1)) ch.observacao(std::string(kObservacaoSequencia));
     verifica(ch);
     if (!g.ListaObservacoes.empty()) ++ch.entrada().Observacoes;
     if (!g.ListaErros.empty()) return rejeita(ch);
 
-    if (r.monta_linha)
-        r.monta_linha(ch);
-    else
-        monta_linha_padrao(ch);
     // A line that did not reach the file was not written: the call is rejected.
-    if (!acrescenta_linha(ch.linha)) {
+    if (!acrescenta_linha(monta_linha(ch), true)) {
         ch.erro(mensagem_de_falha_do_sped());
         return rejeita(ch);
     }
@@ -163,39 +351,12 @@ int32_t aplica(Chamada &ch) {
 }  // namespace
 
 void Chamada::normaliza_campo(int k) {
-    const Campo &c = registro->campos[static_cast<std::size_t>(k - 1)];
-    std::string_view bruto = brutos[k];
-    std::size_t passados = 0;
-    int64_t tamanho = c.tamanho;
-    switch (c.tipo) {
-        case Tipo::C:
-            passados = formata_alfanumerico(bruto, tamanho, valores[k]);
-            break;
-        case Tipo::N:
-            passados = formata_numerico(bruto, tamanho, valores[k]);
-            break;
-        case Tipo::J:
-            passados = formata_cnpj(bruto, tamanho, valores[k]);
-            break;
-        case Tipo::D:
-            if (!formata_data(bruto, auxiliares[k]))
-                observacao(rotulo_armazenado(*registro, k) +
-                           "\tData em formato não reconhecido, gravada vazia - Esperado: DD/MM/AAAA; Passado: "_cp1252 +
-                           escapa_controles(bruto));
-            brutos[k] = bruto = auxiliares[k];
-            tamanho = 8;
-            passados = formata_numerico(bruto, tamanho, valores[k]);
-            break;
-    }
-    normalizado[k] = true;
-    if (static_cast<int64_t>(passados) > tamanho)
-        observacao(rotulo_armazenado(*registro, k) +
-                   "\tQuantidade de caracteres maior que o permitido - Permitido: " + std::to_string(tamanho) +
-                   "; Passados: " + std::to_string(passados));
+    campos_sao_a_linha = false;
+    normaliza_no_fim(*this, k);
 }
 
 bool Chamada::opcional_vazio(int k) const {
-    return k > 0 && valores[k] == "|" && campo_opcional(registro->tipo, campo_de_leiaute(*registro, k));
+    return k > 0 && campo(k) == "|" && campo_opcional(registro->tipo, campo_de_leiaute(*registro, k));
 }
 
 void Chamada::define_bruto(int k, std::string texto) {
@@ -242,7 +403,7 @@ void monta_rastro(const Chamada &ch) {
     rastro.clear();
     if (!ch.registro->sem_cabecalho) rastro.emplace_back(ch.registro->cabecalho);
     em_ordem_do_leiaute(*ch.registro, [&](int k) {
-        if (!ch.normalizado[k]) return;
+        if (!ch.normalizado(k)) return;
         std::string &linha = rastro.emplace_back("\t");
         linha.append(rotulo_armazenado(*ch.registro, k)).append("\t");
         linha.append(escapa_controles(ch.brutos[k])).append(" -> ").append(ch.campo(k));
@@ -254,28 +415,45 @@ int campo_de_leiaute(const Registro &r, int k) {
     return (r.fixo && k >= r.posicao_fixo) ? k + 2 : k + 1;
 }
 
+namespace {
+
+// The call once its raw values are in place: the guard, then the skeleton.
+int32_t executa_com(Chamada &ch, const Registro &registro, int dados) {
+    inicia_diagnostico();
+    // A broken generation refuses every record call; its one message was shown.
+    if (!VerificaInicio() || geracao().Interrompida) {
+        conclui_diagnostico(-1);
+        return -1;
+    }
+    prepara(ch, registro, dados);
+    try {
+        const int32_t retorno = registro.executa ? registro.executa(ch) : aplica(ch);
+        conclui_diagnostico(retorno);
+        return retorno;
+    } catch (...) {
+        // Out of memory on a huge text: the call did not happen.
+        esvazia_listas();
+        conclui_diagnostico(-1);
+        throw;
+    }
+}
+
+}  // namespace
+
 int32_t executa(const Registro &registro, const EscrivexTexto *argumentos, int n) {
     return protegido<int32_t>("Registro", registro.exportacao ? registro.exportacao : "", -1, [&]() -> int32_t {
-        const Argumentos textos(argumentos, n);
-        inicia_diagnostico();
-        // A broken generation refuses every record call; its one message was shown.
-        if (!VerificaInicio() || geracao().Interrompida) {
-            conclui_diagnostico(-1);
-            return -1;
-        }
         Chamada &ch = chamada_atual();
-        prepara(ch, registro);
-        for (int i = 0; i < textos.tamanho(); ++i) ch.brutos[static_cast<std::size_t>(i + 1)] = textos[i];
-        try {
-            const int32_t retorno = registro.executa ? registro.executa(ch) : aplica(ch);
-            conclui_diagnostico(retorno);
-            return retorno;
-        } catch (...) {
-            // Out of memory on a huge text: the call did not happen.
-            esvazia_listas();
-            conclui_diagnostico(-1);
-            throw;
-        }
+        const Argumentos textos(argumentos, n, &ch.brutos[1]);
+        return executa_com(ch, registro, textos.tamanho());
+    });
+}
+
+int32_t executa(const Registro &registro, std::span<const std::string_view> valores) {
+    return protegido<int32_t>("Registro", registro.exportacao ? registro.exportacao : "", -1, [&]() -> int32_t {
+        Chamada &ch = chamada_atual();
+        const int n = static_cast<int>(std::min(valores.size(), static_cast<std::size_t>(kMaxCampos)));
+        std::copy_n(valores.begin(), n, ch.brutos.begin() + 1);
+        return executa_com(ch, registro, n);
     });
 }
 

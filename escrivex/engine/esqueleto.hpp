@@ -2,10 +2,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "catalogo.hpp"
+#include "normalizacao.hpp"
 #include "registro.hpp"
 
 namespace escrivex {
@@ -16,16 +18,24 @@ struct Chamada {
     const Registro *registro = nullptr;
     int indice = 0;  // its entry in TabelaRegistros
     // Raw values of the fields as the normaliser receives them (after FormataData for
-    // D fields), and the normalised ones, each ending with "|".
+    // D fields).
     std::array<std::string_view, kMaxCampos + 1> brutos{};
-    std::array<std::string, kMaxCampos + 1> valores{};
     std::array<std::string, kMaxCampos + 1> auxiliares{};  // storage behind computed raw values
-    std::array<bool, kMaxCampos + 1> normalizado{};
+    // The normalised fields, each ending with "|", one after another in the order they
+    // were normalised, behind the line's opening "|CODE|": in the usual call, where every
+    // field is normalised in the layout's order, they are the line itself. Field k lies
+    // between inicio[k] and fim[k]; both are 0 for a field not normalised.
+    Buffer campos;
+    std::array<std::size_t, kMaxCampos + 1> inicio{}, fim{};
+    bool campos_sao_a_linha = false;
+    // The line, when a hook builds it.
     std::string linha;
 
     int n_campos() const { return static_cast<int>(registro->campos.size()); }
-    // The normalised field k (1-based).
-    const std::string &campo(int k) const { return valores[k]; }
+    // The normalised field k (1-based); empty when it was not normalised. Valid until the
+    // next normalisation.
+    std::string_view campo(int k) const { return campos.vista(inicio[k], fim[k]); }
+    bool normalizado(int k) const { return fim[k] != 0; }
     EntradaRegistro &entrada() const { return TabelaRegistros[indice]; }
 
     // Normalises field k by its kind, size and label, with its overflow observation.

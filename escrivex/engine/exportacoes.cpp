@@ -85,7 +85,7 @@ ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_Observacao(int32_t i) {
 }
 
 ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_UltimasLinhas(int32_t *tamanho) {
-    const std::string &linhas = ultima_chamada().linhas;
+    const std::string &linhas = ultima_chamada().linhas();
     if (tamanho) *tamanho = static_cast<int32_t>(linhas.size());
     return linhas.c_str();
 }

@@ -104,6 +104,7 @@ int inicia(std::string_view saida, std::string_view entrada) {
         return -1;
     }
     g.Iniciado = true;
+    ++g.inicios;
     if (!g.ListaObservacoes.empty()) GravaErros(g.ListaErros);
     ConstroiTabelaRegistros();
     return 0;

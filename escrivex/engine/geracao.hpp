@@ -28,6 +28,9 @@ struct Geracao {
     std::string ArquivoMunicipio;
     std::string ArquivoNCM;
     std::string ArquivoPais;
+    // Successful starts so far: what the reference tables kept in memory are checked
+    // against, so that every generation sees its tables as they are on disk.
+    uint64_t inicios = 0;
 };
 
 Geracao &geracao();
@@ -40,7 +43,14 @@ struct Diagnostico {
     int32_t retorno = 0;
     Lista erros;
     Lista observacoes;
-    std::string linhas;  // each line followed by CR LF
+    // The lines written, each followed by CR LF; valid until the next call.
+    const std::string &linhas() const;
+
+    // The lines copied as they were written, and the last one when it was left where the
+    // call built it (which stays until the next call): the usual call copies nothing, and
+    // linhas() copies it when asked.
+    mutable std::string copiadas;
+    mutable std::string_view deixada;
 };
 
 const Diagnostico &ultima_chamada();

@@ -1,8 +1,5 @@
 #include "normalizacao.hpp"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "platform/plataforma.hpp"
 
 namespace escrivex {
@@ -17,42 +14,7 @@ std::string filtra(std::string_view texto, Mantem mantem) {
     return saida;
 }
 
-// Which bytes each kind keeps, one table per kind so that a field costs one look-up
-// per byte.
-struct Mantidos {
-    bool alfanumerico[256];
-    bool numerico[256];
-    bool cnpj[256];
-};
-
-constexpr Mantidos kMantidos = [] {
-    Mantidos m{};
-    for (int c = 0; c < 256; ++c) {
-        m.alfanumerico[c] = !removido_de_alfanumerico(static_cast<unsigned char>(c));
-        m.numerico[c] = mantido_em_numerico(static_cast<unsigned char>(c));
-        m.cnpj[c] = mantido_em_cnpj(static_cast<unsigned char>(c));
-    }
-    return m;
-}();
-
-// Copies the kept bytes, at most `tamanho` of them, then "|"; answers how many were kept.
-std::size_t formata(std::string_view bruto, int64_t tamanho, std::string &saida, const bool (&mantem)[256]) {
-    const std::size_t limite =
-        tamanho > 0 ? std::min(static_cast<std::size_t>(tamanho), bruto.size()) : std::size_t{0};
-    saida.resize(limite + 1);
-    char *destino = saida.data();
-    std::size_t escritos = 0, mantidos = 0;
-    for (const char c : bruto) {
-        if (!mantem[static_cast<unsigned char>(c)]) continue;
-        if (escritos < limite) destino[escritos++] = c;
-        ++mantidos;
-    }
-    destino[escritos] = '|';
-    saida.resize(escritos + 1);
-    return mantidos;
-}
-
-bool branco(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+using detalhe::branco;
 
 bool oito_digitos_de_data(std::string_view t) {
     if (t.size() != 8) return false;
@@ -66,7 +28,20 @@ bool oito_digitos_de_data(std::string_view t) {
     return plataforma::data_existe(num(0, 2), num(2, 2), num(4, 4));
 }
 
+// `n` written with `digitos` digits, zeros in front.
+void com_zeros(char *destino, int n, int digitos) {
+    for (int i = digitos - 1; i >= 0; --i, n /= 10) destino[i] = static_cast<char>('0' + n % 10);
+}
+
 }  // namespace
+
+void Buffer::cresce(std::size_t n) {
+    const std::size_t capacidade = std::max({capacidade_ * 2, tamanho_ + n, std::size_t{256}});
+    std::unique_ptr<char[]> novos(new char[capacidade]);
+    if (tamanho_ > 0) std::memcpy(novos.get(), dados_.get(), tamanho_);
+    dados_ = std::move(novos);
+    capacidade_ = capacidade;
+}
 
 std::string FiltraAlfanumerico(std::string_view texto) {
     return filtra(texto, [](unsigned char c) { return !removido_de_alfanumerico(c); });
@@ -81,13 +56,17 @@ bool tem_numerico(std::string_view texto) {
 }
 
 std::size_t formata_alfanumerico(std::string_view bruto, int64_t tamanho, std::string &saida) {
-    std::size_t inicio = 0;
-    while (inicio < bruto.size() && branco(bruto[inicio])) ++inicio;
-    return formata(bruto.substr(inicio), tamanho, saida, kMantidos.alfanumerico);
+    Buffer b;
+    const std::size_t mantidos = acrescenta_alfanumerico(bruto, tamanho, b);
+    saida.assign(b.vista());
+    return mantidos;
 }
 
 std::size_t formata_numerico(std::string_view bruto, int64_t tamanho, std::string &saida) {
-    return formata(bruto, tamanho, saida, kMantidos.numerico);
+    Buffer b;
+    const std::size_t mantidos = acrescenta_numerico(bruto, tamanho, b);
+    saida.assign(b.vista());
+    return mantidos;
 }
 
 namespace {
@@ -117,11 +96,19 @@ bool tem_letra(std::string_view t) {
 // An alphanumeric CNPJ keeps its letters; any other value loses them, as a number does,
 // so that the values hosts sent before alphanumeric CNPJs existed ("NAO TEM") give the
 // lines they gave then.
-std::size_t formata_cnpj(std::string_view bruto, int64_t tamanho, std::string &saida) {
-    const std::size_t mantidos = formata(bruto, tamanho, saida, kMantidos.cnpj);
-    const std::string_view valor(saida.data(), saida.size() - 1);
+std::size_t normaliza_cnpj(std::string_view bruto, int64_t tamanho, char *d, std::size_t &escritos) {
+    const std::size_t mantidos = detalhe::filtra_para(bruto, tamanho, d, escritos, detalhe::kMantidos.cnpj);
+    const std::string_view valor(d, escritos);
     if (!tem_letra(valor) || (mantidos == 14 && forma_de_cnpj_alfanumerico(valor))) return mantidos;
-    return formata(bruto, tamanho, saida, kMantidos.numerico);
+    return normaliza_numerico(bruto, tamanho, d, escritos);
+}
+
+std::size_t formata_cnpj(std::string_view bruto, int64_t tamanho, std::string &saida) {
+    saida.resize(espaco_normalizado(bruto, tamanho));
+    std::size_t escritos = 0;
+    const std::size_t mantidos = normaliza_cnpj(bruto, tamanho, saida.data(), escritos);
+    saida.resize(escritos + 1);
+    return mantidos;
 }
 
 bool formata_data(std::string_view bruto, std::string &saida) {
@@ -133,8 +120,10 @@ bool formata_data(std::string_view bruto, std::string &saida) {
         return true;
     }
     if (const auto data = plataforma::le_data(aparado)) {
-        char oito[9];
-        std::snprintf(oito, sizeof oito, "%02d%02d%04d", data->dia, data->mes, data->ano);
+        char oito[8];
+        com_zeros(oito, data->dia, 2);
+        com_zeros(oito + 2, data->mes, 2);
+        com_zeros(oito + 4, data->ano, 4);
         saida.assign(oito, 8);
         return true;
     }

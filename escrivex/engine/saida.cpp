@@ -65,12 +65,19 @@ std::string inteiro(long long n) { return std::to_string(n); }
 
 const Diagnostico &ultima_chamada() { return diagnostico(); }
 
+const std::string &Diagnostico::linhas() const {
+    if (!deixada.empty()) copiadas.append(deixada).append(kFimDeLinha);
+    deixada = {};
+    return copiadas;
+}
+
 void inicia_diagnostico() {
     Diagnostico &d = diagnostico();
     d.retorno = 0;
     d.erros.clear();
     d.observacoes.clear();
-    d.linhas.clear();
+    d.copiadas.clear();
+    d.deixada = {};
 }
 
 void conclui_diagnostico(int32_t retorno) { diagnostico().retorno = retorno; }
@@ -79,10 +86,16 @@ void conclui_diagnostico(int32_t retorno) { diagnostico().retorno = retorno; }
 // replaced, the folder removed or recreated), it cannot be completed: a new file at its
 // path would start in the middle of the month. The generation is broken, which the host
 // hears once; the record calls that follow are refused.
-bool acrescenta_linha(std::string_view texto) {
+bool acrescenta_linha(std::string_view texto, bool estavel) {
     Geracao &g = geracao();
     if (pl::acrescenta(g.ArquivoSPED, texto, kFimDeLinha)) {
-        diagnostico().linhas.append(texto).append(kFimDeLinha);
+        Diagnostico &d = diagnostico();
+        if (!d.deixada.empty()) d.copiadas.append(d.deixada).append(kFimDeLinha);
+        d.deixada = {};
+        if (estavel && !texto.empty())
+            d.deixada = texto;
+        else
+            d.copiadas.append(texto).append(kFimDeLinha);
         return true;
     }
     if (pl::substituido(g.ArquivoSPED)) {

@@ -13,8 +13,9 @@ inline constexpr std::string_view kMensagemFalhaEscrita = "Erro ao tentar escrev
 inline constexpr std::string_view kFimDeLinha = "\r\n";
 
 // Appends one line to the bookkeeping file; false, after its message box, when it
-// could not be written.
-bool acrescenta_linha(std::string_view linha);
+// could not be written. `estavel`: the line's bytes stay as they are until the next call,
+// so that the call's record of its lines can point at them instead of copying them.
+bool acrescenta_linha(std::string_view linha, bool estavel = false);
 // Appends lines to the bookkeeping file in one write: all of them, or none.
 bool acrescenta_linhas(std::span<const std::string> linhas);
 

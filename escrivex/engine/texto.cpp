@@ -23,18 +23,6 @@ void escreve(char *onde, int32_t v) { std::memcpy(onde, &v, sizeof v); }
 
 }  // namespace
 
-void Argumento::toma(EscrivexTexto texto) noexcept {
-    texto_ = texto;
-    if (!texto_) return;
-    char *bloco = bloco_de(texto_);
-    const int32_t tamanho = le(bloco + 4);
-    valor_ = std::string_view(texto_, tamanho > 0 ? static_cast<std::size_t>(tamanho) : 0);
-    const int32_t referencias = le(bloco);
-    if (referencias < 0 || referencias == INT32_MAX) return;
-    escreve(bloco, referencias + 1);
-    contado_ = true;
-}
-
 EscrivexTexto novo_texto(const char *bytes, int32_t tamanho) {
     if (!bytes || tamanho <= 0) return nullptr;
     const std::size_t n = static_cast<std::size_t>(tamanho);

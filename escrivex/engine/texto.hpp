@@ -1,7 +1,9 @@
 // Texts as they cross the library's boundary, and the firewall of every export.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <string_view>
 
@@ -13,6 +15,29 @@ namespace escrivex {
 EscrivexTexto novo_texto(const char *bytes, int32_t tamanho);
 void libera_texto(EscrivexTexto texto);
 
+// Counts one reference to a text for the span of a call and answers its characters,
+// zero bytes included, a null text being the empty one. Constants (a negative count)
+// are never touched, and neither is a count at its largest value, which one more
+// reference would overflow: such a text lives as long as a constant. `contado` tells
+// whether a reference was counted, to be given back by devolve_texto.
+inline std::string_view toma_texto(EscrivexTexto texto, bool &contado) noexcept {
+    contado = false;
+    if (!texto) return {};
+    // The counts are read and written byte by byte, as a host's block need not be aligned.
+    int32_t contagens[2];  // references, length
+    std::memcpy(contagens, texto - sizeof contagens, sizeof contagens);
+    if (contagens[0] >= 0 && contagens[0] != INT32_MAX) [[unlikely]] {
+        const int32_t mais = contagens[0] + 1;
+        std::memcpy(const_cast<char *>(texto) - sizeof contagens, &mais, sizeof mais);
+        contado = true;
+    }
+    return {texto, static_cast<std::size_t>(std::max(contagens[1], 0))};
+}
+
+// Gives back the reference that toma_texto counted, releasing the text when that was
+// the last one.
+inline void devolve_texto(EscrivexTexto texto) noexcept { libera_texto(texto); }
+
 // One text argument for the span of a call: counts a reference on entry and gives it
 // back on exit, releasing the text when that was the last one. Constants (a negative
 // count) are never touched, and neither is a count at its largest value, which one
@@ -22,9 +47,12 @@ public:
     Argumento() noexcept = default;
     explicit Argumento(EscrivexTexto texto) noexcept { toma(texto); }
     ~Argumento() {
-        if (contado_) libera_texto(texto_);
+        if (contado_) devolve_texto(texto_);
     }
-    void toma(EscrivexTexto texto) noexcept;
+    void toma(EscrivexTexto texto) noexcept {
+        texto_ = texto;
+        valor_ = toma_texto(texto, contado_);
+    }
     Argumento(const Argumento &) = delete;
     Argumento &operator=(const Argumento &) = delete;
 

@@ -8,16 +8,25 @@
 namespace escrivex {
 namespace {
 
-std::mutex &trava() {
-    static std::mutex m;
-    return m;
-}
+// Ready before any code runs (its constructor is constant), so that taking it needs no
+// check of a local static.
+constinit std::mutex a_trava;
+std::mutex &trava() { return a_trava; }
+
+// Every call reads this thread's two flags: in the thread's static block they are read
+// directly, without asking the loader where the library's block is. Two bytes fit in
+// what the loader keeps for libraries opened at run time.
+#if defined(__ELF__)
+#define ESCRIVEX_TLS_DIRETO [[gnu::tls_model("initial-exec")]]
+#else
+#define ESCRIVEX_TLS_DIRETO
+#endif
 
 // This thread holds the turn: a call of the library is in progress on it.
-thread_local bool em_andamento = false;
+ESCRIVEX_TLS_DIRETO thread_local bool em_andamento = false;
 // This thread is showing the message of a refused call: a host that answers it with yet
 // another call is refused without a second message, which would never end.
-thread_local bool recusando = false;
+ESCRIVEX_TLS_DIRETO thread_local bool recusando = false;
 
 void avisa_recusa(std::string_view nome, std::string_view sufixo) noexcept {
     if (recusando) return;

@@ -117,10 +117,12 @@ ESCRIVEX_API void ESCRIVEX_CALL Escrivex_DefineCaixaMensagem(EscrivexCaixaMensag
 
 /* Opens a generation writing to `saida` and reading the four tables of `entrada`.
  * 0 when it is open; -1 when one was already open or a check failed (message box).
+ * Every start sees the reference tables as they are on disk at that moment.
  * The bookkeeping file of a generation is the file it created: when it is removed or
  * replaced, or its folder removed or recreated, the generation is broken; a message says
  * so once, and every record call that follows answers -1 until Finaliza_SPED. A file only
- * renamed away keeps receiving the lines. */
+ * renamed away keeps receiving the lines. (When that is noticed: see the output files
+ * below.) */
 ESCRIVEX_API int32_t ESCRIVEX_CALL Inicia_SPED(EscrivexTexto saida, EscrivexTexto entrada);
 
 /* Writes log.txt and closes the generation; nothing when none is open. */
@@ -136,6 +138,17 @@ ESCRIVEX_API void ESCRIVEX_CALL Trata_SPED(EscrivexTexto linha);
 /*
  * One prototype per record, grouped by block in file order, its parameters named after
  * the layout's fields; and the list ESCRIVEX_REGISTROS(X) of every record export.
+ *
+ * Output files. Each accepted line reaches Tributal.txt with one write before its call
+ * returns (likewise Trata_SPED's line and each block of erro.txt); the files stay open
+ * between calls and their paths are not opened again. Whether an open file is still
+ * linked to a name is checked at most once every 100 ms of monotonic time, on the open
+ * file itself (its link count): a file removed or replaced, or left in a removed folder,
+ * is noticed by the first call after the next check, not necessarily by the very next
+ * call; lines accepted before that went to the file that was removed. A Tributal.txt so
+ * noticed breaks the generation (see Inicia_SPED): that call and the record calls that
+ * follow answer -1. An erro.txt or log.txt so noticed is created again at its path. A
+ * file only renamed away keeps receiving the lines.
  */
 #include "escrivex_registros.h"
 
@@ -144,6 +157,12 @@ ESCRIVEX_API void ESCRIVEX_CALL Trata_SPED(EscrivexTexto linha);
  * Each answers whether one field value is acceptable. Record functions pass normalised
  * values, which end with "|"; a host may pass raw text. The reference-table validators
  * (vCOD_CFOP, vCOD_NCM, vCOD_PAIS, vCod_Municipio) need an open generation.
+ *
+ * Reference tables. Each table's codes are kept in memory. A table file is checked for
+ * change (its identity: device, inode, size, modification and change times) at every
+ * Inicia_SPED and otherwise at most once every 100 ms of monotonic time per table, from
+ * record functions and direct calls alike: a table changed on disk is seen within
+ * 100 ms, and always by the next generation. A table that cannot be read answers false.
  */
 #include "escrivex_validadores.h"
 

@@ -44,10 +44,14 @@ bool remove_arquivo(std::string_view caminho) {
 namespace {
 
 // An output file kept open between calls, so that a line costs one write. It stays the
-// file that was opened first: its path is not opened again while it is open.
+// file that was opened first: its path is not opened again while it is open. Whether it
+// is still linked to a name is checked on a clock (see Prazo), by its descriptor: a link
+// count of 0 means it was removed, replaced at its path or its folder removed. A file
+// renamed away keeps its links and keeps receiving the lines.
 struct Aberto {
     std::string caminho;
     int fd = -1;
+    Prazo verificacao;
 
     void fecha() {
         if (fd >= 0) ::close(fd);
@@ -88,19 +92,29 @@ int abre(const std::string &caminho) {
     return fd;
 }
 
-// A descriptor of the file and its size; -1 when the file is gone from the file system
-// or cannot be opened.
-int descritor(Aberto &a, std::string_view caminho, off_t &tamanho) {
+// Gone from the file system: no name links to it any more.
+bool desligado(int fd) {
+    struct stat info {};
+    return ::fstat(fd, &info) != 0 || info.st_nlink == 0;
+}
+
+// A descriptor of the file; -1 when it cannot be opened, or when the check on the clock
+// finds it gone from the file system (and then at every call, until it is closed).
+int descritor(Aberto &a, std::string_view caminho) {
     if (a.fd < 0) {
         const auto c = caminho_do_sistema(caminho);
         if (!c) return -1;
         a.fd = abre(*c);
         if (a.fd < 0) return -1;
         a.caminho = *c;
+        a.verificacao = Prazo{};
+        (void)a.verificacao.devido();  // the file just opened is the file at its path
+        return a.fd;
     }
-    struct stat info {};
-    if (::fstat(a.fd, &info) != 0 || info.st_nlink == 0) return -1;
-    tamanho = info.st_size;
+    if (a.verificacao.devido() && desligado(a.fd)) {
+        a.verificacao.antecipa();
+        return -1;
+    }
     return a.fd;
 }
 
@@ -108,8 +122,7 @@ int descritor(Aberto &a, std::string_view caminho, off_t &tamanho) {
 
 bool acrescenta(std::string_view caminho, std::string_view bytes, std::string_view fim) {
     Aberto &a = aberto_para(caminho);
-    off_t antes = 0;
-    const int fd = descritor(a, caminho, antes);
+    const int fd = descritor(a, caminho);
     if (fd < 0) return false;
     iovec partes[2] = {{const_cast<char *>(bytes.data()), bytes.size()},
                        {const_cast<char *>(fim.data()), fim.size()}};
@@ -119,8 +132,10 @@ bool acrescenta(std::string_view caminho, std::string_view bytes, std::string_vi
         n = ::writev(fd, partes, 2);
     } while (n < 0 && errno == EINTR);
     if (n >= 0 && static_cast<std::size_t>(n) == total) return true;
-    // A line cut short would corrupt the file: take the partial bytes back.
-    if (n > 0) (void)::ftruncate(fd, antes);
+    // A line cut short would corrupt the file: take the partial bytes back. Appending,
+    // they are the last `n` bytes of the file.
+    struct stat info {};
+    if (n > 0 && ::fstat(fd, &info) == 0 && info.st_size >= n) (void)::ftruncate(fd, info.st_size - n);
     return false;
 }
 

@@ -2,6 +2,7 @@
 // system, the number settings of the environment and the reading of dates.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,37 @@ void mostra_mensagem(std::string_view texto);
 void define_caixa_mensagem(EscrivexCaixaMensagem funcao);
 // The system's own message box, shown when the host installed none.
 void ESCRIVEX_CALL caixa_padrao(const char *texto);
+
+// ---- Freshness on a clock ------------------------------------------------------------
+
+// Monotonic time in nanoseconds from a coarse clock, read without a system call.
+long long relogio_ns();
+
+// How often a file that the library keeps (a reference table, an open output file) is
+// checked against the disk: 100 ms, less the clock's own step, so that a change is seen
+// by the first call made 100 ms after it.
+long long intervalo_de_verificacao_ns();
+
+// A check that runs at most once per interval: `devido()` answers true at its first
+// question, after `antecipa()`, and once the interval has passed since it last answered
+// true; each true starts a new interval.
+class Prazo {
+public:
+    bool devido() {
+        const long long agora = relogio_ns();
+        if (agora < proximo_) return false;
+        proximo_ = agora + intervalo_de_verificacao_ns();
+        return true;
+    }
+    void antecipa() { proximo_ = std::numeric_limits<long long>::min(); }
+
+private:
+    long long proximo_ = std::numeric_limits<long long>::min();
+};
+
+// For the tests alone: the clock stands still at `ns` (a value of the clock's scale)
+// until it is set again; nothing lets it run on its own again.
+void para_relogio(std::optional<long long> ns);
 
 // The separator that joins a directory and a file name.
 #ifdef _WIN32
@@ -39,8 +71,10 @@ bool remove_arquivo(std::string_view caminho);
 //
 // The file is the one opened at the first write: the path is never opened again while
 // it is open, and a symbolic link or anything but a regular file found at the path is
-// not opened. A file renamed away keeps receiving the bytes; a file gone from the file
-// system (removed, replaced at its path, its folder removed) takes none: see substituido.
+// not opened. A file renamed away keeps receiving the bytes. Whether the open file is
+// gone from the file system (removed, replaced at its path, its folder removed) is
+// checked at most once per interval (see Prazo), by its descriptor; once found gone it
+// takes no more bytes: see substituido.
 bool acrescenta(std::string_view caminho, std::string_view bytes);
 bool acrescenta(std::string_view caminho, std::string_view bytes, std::string_view fim);
 

@@ -186,7 +186,7 @@ constexpr Campo k0140[] = {
 // as the record has always made it.
 void inscricao_estadual_0140(Chamada &ch) {
     if (!vInscEst(ch.campo(5), ch.campo(4)) && ch.campo(5) != "ISENTO|")
-        ch.erro("-4   Inscrição Estadual do estabelecimento Inválida : "_cp1252 + ch.campo(5));
+        ch.erro(std::string("-4   Inscrição Estadual do estabelecimento Inválida : "_cp1252).append(ch.campo(5)));
 }
 constexpr Verificacao k0140Verificacoes[] = {
     falso_com_numeros(vCNPJ, 3, "-2   CNPJ Inválido : "),
@@ -249,19 +249,20 @@ void normaliza_0150(Chamada &ch) {
         if (k == kCPF && !com_cpf) continue;
         ch.normaliza_campo(k);
         if (k == kCPF && com_cnpj)
-            ch.observacao(rotulo_armazenado(*ch.registro, kCPF) +
-                          "\tCPF descartado: o participante tem CNPJ - Passado: " + ch.campo(kCPF));
+            ch.observacao(rotulo_armazenado(*ch.registro, kCPF)
+                              .append("\tCPF descartado: o participante tem CNPJ - Passado: ")
+                              .append(ch.campo(kCPF)));
     }
 }
 
 // Only a field that was normalised is "not empty": it holds at least its "|".
 void cnpj_0150(Chamada &ch) {
-    const std::string &cnpj = ch.campo(kCNPJ);
-    if (!cnpj.empty() && (!vCNPJ(cnpj) || !tem_numerico(cnpj))) ch.erro("-1   CNPJ Inválido : "_cp1252 + cnpj);
+    const std::string_view cnpj = ch.campo(kCNPJ);
+    if (!cnpj.empty() && (!vCNPJ(cnpj) || !tem_numerico(cnpj))) ch.erro(std::string("-1   CNPJ Inválido : "_cp1252).append(cnpj));
 }
 void cpf_0150(Chamada &ch) {
-    const std::string &cpf = ch.campo(kCPF);
-    if (ch.campo(kCNPJ).empty() && (!vCPF(cpf) || !tem_numerico(cpf))) ch.erro("-2   CPF Inválido : "_cp1252 + cpf);
+    const std::string_view cpf = ch.campo(kCPF);
+    if (ch.campo(kCNPJ).empty() && (!vCPF(cpf) || !tem_numerico(cpf))) ch.erro(std::string("-2   CPF Inválido : "_cp1252).append(cpf));
 }
 
 // A Brazilian participant must be identified and placed; a foreign one only names its
@@ -279,9 +280,9 @@ void linha_0150(Chamada &ch) {
     ch.linha = "|0150|";
     for (int k = 1; k <= ch.n_campos(); ++k) {
         if (k == kCNPJ)
-            ch.linha += com_cnpj ? ch.campo(kCNPJ) : "|";
+            ch.linha += com_cnpj ? ch.campo(kCNPJ) : std::string_view("|");
         else if (k == kCPF)
-            ch.linha += com_cnpj ? "|" : ch.campo(kCPF);
+            ch.linha += com_cnpj ? std::string_view("|") : ch.campo(kCPF);
         else
             ch.linha += ch.campo(k);
     }

@@ -34,7 +34,8 @@ std::string linha_de_total(Chamada &ch, std::string_view codigo, int64_t quantid
     ch.define_bruto(2, std::to_string(quantidade));
     ch.normaliza_campo(1);
     ch.normaliza_campo(2);
-    std::string linha = "|9900|" + ch.campo(1) + ch.campo(2);
+    std::string linha = "|9900|";
+    linha.append(ch.campo(1)).append(ch.campo(2));
     esvazia_listas();
     return linha;
 }

@@ -209,30 +209,73 @@ constexpr bool algum(std::string_view lista, Item item) {
     return false;
 }
 
-// A list as the members read it at run time: its items already split, numbers already
-// converted, so that a call only compares.
+constexpr char maiuscula(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// A code of at most eight characters as one number, its first character the most
+// significant: two codes of one width compare as numbers as they compare as texts.
+constexpr uint64_t empacota(std::string_view t, bool maiusculas = false) {
+    uint64_t n = 0;
+    for (const char c : t) n = n << 8 | static_cast<unsigned char>(maiusculas ? maiuscula(c) : c);
+    return n;
+}
+
+constexpr std::size_t kLarguraMaxima = 8;
+
+// A list as the members read it at run time: its items already split, packed and
+// converted, so that a call only compares numbers.
 struct Item {
-    std::string_view primeiro, ultimo;
+    uint64_t primeiro = 0, ultimo = 0;  // packed codes
+    std::size_t largura = 0;
+    bool faixa = false;         // "first-last": every code of digits between them
     int64_t de = -1, ate = -1;  // the numbers of the item, when it is made of digits
 };
 
 struct Lista {
     Item itens[48] = {};
     std::size_t n = 0;
+    // A list of codes of one to three digits, all of one width, is also a set of numbers:
+    // bit v stands for the code that reads v.
+    std::size_t largura_dos_digitos = 0;  // 0: the list is not such a set
+    uint64_t numeros[16] = {};
+    // A list of single codes of one width (no range), sorted, for a binary search.
+    std::size_t largura_ordenada = 0;  // 0: the list is not such a list
+    uint64_t ordenados[48] = {};
 };
 
 constexpr Lista analisa(std::string_view texto) {
     Lista l;
     algum(texto, [&](std::string_view primeiro, std::string_view ultimo) {
         Item &i = l.itens[l.n++];
-        i.primeiro = primeiro;
-        i.ultimo = ultimo;
+        i.primeiro = empacota(primeiro);
+        i.ultimo = empacota(ultimo);
+        i.largura = primeiro.size();
+        i.faixa = primeiro != ultimo;
         if (digitos(primeiro) && digitos(ultimo)) {
             i.de = decimal(primeiro);
             i.ate = decimal(ultimo);
         }
         return false;
     });
+    const std::size_t w = l.n > 0 ? l.itens[0].largura : 0;
+    bool conjunto = w >= 1 && w <= 3;
+    for (std::size_t k = 0; k < l.n; ++k) conjunto = conjunto && l.itens[k].de >= 0 && l.itens[k].largura == w;
+    if (conjunto) {
+        l.largura_dos_digitos = w;
+        for (std::size_t k = 0; k < l.n; ++k)
+            for (int64_t v = l.itens[k].de; v <= l.itens[k].ate; ++v)
+                l.numeros[static_cast<std::size_t>(v) / 64] |= uint64_t{1} << (static_cast<std::size_t>(v) % 64);
+    }
+    bool simples = w >= 1;
+    for (std::size_t k = 0; k < l.n; ++k) simples = simples && !l.itens[k].faixa && l.itens[k].largura == w;
+    if (simples) {
+        l.largura_ordenada = w;
+        for (std::size_t k = 0; k < l.n; ++k) {
+            // Insertion in order.
+            std::size_t j = k;
+            for (; j > 0 && l.ordenados[j - 1] > l.itens[k].primeiro; --j) l.ordenados[j] = l.ordenados[j - 1];
+            l.ordenados[j] = l.itens[k].primeiro;
+        }
+    }
     return l;
 }
 
@@ -245,35 +288,67 @@ constexpr std::size_t itens(std::string_view texto) {
     return n;
 }
 
-constexpr char maiuscula(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-constexpr bool iguais(std::string_view a, std::string_view b, bool ignora_caixa) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (ignora_caixa ? maiuscula(a[i]) != maiuscula(b[i]) : a[i] != b[i]) return false;
-    return true;
-}
-
-// A text against a list: equal to a code, or of a range's width and within it.
+// A text against a list: equal to a code, or of a range's width and within it. The
+// codes of the lists hold no lower-case letter, so that comparing them with the text
+// raised to capitals ignores case on both sides.
 constexpr bool na_lista(const Lista &lista, std::string_view texto, bool ignora_caixa = false) {
+    if (lista.largura_dos_digitos != 0) {
+        if (texto.size() != lista.largura_dos_digitos || !digitos(texto)) return false;
+        const auto v = static_cast<std::size_t>(decimal(texto));
+        return (lista.numeros[v / 64] >> (v % 64) & 1) != 0;
+    }
+    if (texto.size() > kLarguraMaxima) return false;
+    const uint64_t chave = empacota(texto, ignora_caixa);
+    if (lista.largura_ordenada != 0) {
+        if (texto.size() != lista.largura_ordenada) return false;
+        const uint64_t *fim = lista.ordenados + lista.n;
+        const uint64_t *p = std::lower_bound(lista.ordenados, fim, chave);
+        return p != fim && *p == chave;
+    }
+    const bool so_digitos = digitos(texto);
     for (std::size_t k = 0; k < lista.n; ++k) {
         const Item &i = lista.itens[k];
-        if (i.primeiro == i.ultimo ? iguais(texto, i.primeiro, ignora_caixa)
-                                   : texto.size() == i.primeiro.size() && digitos(texto) && i.primeiro <= texto &&
-                                         texto <= i.ultimo)
-            return true;
+        if (i.largura != texto.size()) continue;
+        if (i.faixa ? so_digitos && i.primeiro <= chave && chave <= i.ultimo : chave == i.primeiro) return true;
     }
     return false;
 }
 
 // A text converted by the number conversion, against a set of numbers.
 bool no_conjunto(const Lista &lista, std::string_view texto) {
-    const std::optional<int32_t> n = converte_numero(texto);
+    // One digit, the usual case, reads as itself.
+    const std::optional<int32_t> n = texto.size() == 1 && digitos(texto) ? std::optional<int32_t>(texto[0] - '0')
+                                                                         : converte_numero(texto);
     if (!n) return false;
     for (std::size_t k = 0; k < lista.n; ++k)
         if (lista.itens[k].de <= *n && *n <= lista.itens[k].ate) return true;
     return false;
 }
+
+// FiltraNumerico of a value, or its first `maximo` characters, without an allocation
+// when they are few.
+class Filtrado {
+public:
+    explicit Filtrado(std::string_view valor, std::size_t maximo = std::string_view::npos) {
+        if (maximo > sizeof curto_ && valor.size() > sizeof curto_) {
+            longo_ = FiltraNumerico(valor);
+            vista_ = primeiros(longo_, maximo);
+            return;
+        }
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < valor.size() && n < maximo; ++i)
+            if (mantido_em_numerico(static_cast<unsigned char>(valor[i]))) curto_[n++] = valor[i];
+        vista_ = std::string_view(curto_, n);
+    }
+    Filtrado(const Filtrado &) = delete;
+    Filtrado &operator=(const Filtrado &) = delete;
+    std::string_view vista() const { return vista_; }
+
+private:
+    char curto_[32];
+    std::string longo_;
+    std::string_view vista_;
+};
 
 // Rule H examines the value without its last character, as record writers pass it
 // (with its closing "|"). A host that passes a raw value would lose its last digit
@@ -283,7 +358,9 @@ constexpr std::string_view regra_h(std::string_view valor) { return sem_separado
 
 // ---- The common frame ----------------------------------------------------------------
 
-bool confere(Regra regra, std::size_t k, const Lista &lista, std::string_view valor) {
+// Each member applies its own rule, chosen when it is compiled.
+template <Regra regra>
+inline bool confere(std::size_t k, const Lista &lista, std::string_view valor) {
     switch (regra) {
     case Regra::A:
         return !em_branco(valor) && na_lista(lista, sem_separador(valor));
@@ -292,25 +369,28 @@ bool confere(Regra regra, std::size_t k, const Lista &lista, std::string_view va
         const std::string_view parte = primeiros(valor, k);
         return !em_branco(parte) && na_lista(lista, parte, regra == Regra::B_ignora_caixa);
     }
+    // A filtered value holds digits and commas only: it is blank when it is empty, which its
+    // first k characters tell.
     case Regra::C: {
-        const std::string filtrado = FiltraNumerico(valor);
-        return !em_branco(filtrado) && na_lista(lista, primeiros(filtrado, k));
+        const Filtrado filtrado(valor, k);
+        return !em_branco(filtrado.vista()) && na_lista(lista, filtrado.vista());
     }
     case Regra::D:
-        return !em_branco(valor) && na_lista(lista, FiltraNumerico(valor));
+        return !em_branco(valor) && na_lista(lista, Filtrado(valor).vista());
     case Regra::E:
         return !em_branco(valor) && no_conjunto(lista, primeiros(valor, k));
     case Regra::F: {
-        const std::string filtrado = FiltraNumerico(valor);
-        return !em_branco(filtrado) && no_conjunto(lista, primeiros(filtrado, k));
+        const Filtrado filtrado(valor, k);
+        return !em_branco(filtrado.vista()) && no_conjunto(lista, filtrado.vista());
     }
     case Regra::F2: {
-        const std::string filtrado = FiltraNumerico(valor);
-        return filtrado.size() >= k && !em_branco(filtrado) && no_conjunto(lista, primeiros(filtrado, k));
+        const Filtrado filtrado(valor, k);
+        const std::string_view f = filtrado.vista();
+        return f.size() >= k && !em_branco(f) && no_conjunto(lista, f);
     }
     case Regra::G: {
-        const std::string filtrado = FiltraNumerico(valor);
-        return !em_branco(filtrado) && no_conjunto(lista, filtrado);
+        const Filtrado filtrado(valor);
+        return !em_branco(filtrado.vista()) && no_conjunto(lista, filtrado.vista());
     }
     case Regra::H:
         return !em_branco(valor) && no_conjunto(lista, regra_h(valor));
@@ -343,6 +423,12 @@ static_assert(quantos(kModelosDocumentoFiscal) == 38);
 static_assert(quantos(kAtividadesEconomicas) == 41);
 static_assert(quantos(kClassificacao441) == 87);
 static_assert(quantos(kClassificacao442) == 17);
+
+constexpr bool cabem(std::string_view lista) {
+    return !algum(lista, [](std::string_view primeiro, std::string_view ultimo) {
+        return primeiro.size() > kLarguraMaxima || ultimo.size() > kLarguraMaxima;
+    });
+}
 
 constexpr bool de_texto(Regra r) {
     return r == Regra::A || r == Regra::B || r == Regra::B_ignora_caixa || r == Regra::C || r == Regra::D ||
@@ -389,7 +475,8 @@ constexpr bool bem_formada(Regra regra, std::size_t k, std::string_view lista) {
 
 #define ESCRIVEX_CONFERE_LINHA(nome, regra, k, aceitos)                                          \
     static_assert(bem_formada(Regra::regra, k, aceitos), #nome ": malformed row");                 \
-    static_assert(itens(aceitos) <= std::size(Lista{}.itens), #nome ": list longer than its room");
+    static_assert(itens(aceitos) <= std::size(Lista{}.itens), #nome ": list longer than its room");          \
+    static_assert(cabem(aceitos), #nome ": a code longer than eight characters");
 ESCRIVEX_LISTAS_DE_CODIGOS(ESCRIVEX_CONFERE_LINHA)
 #undef ESCRIVEX_CONFERE_LINHA
 
@@ -436,7 +523,7 @@ std::optional<int32_t> converte_numero(std::string_view texto) {
 #define ESCRIVEX_DEFINE_MEMBRO(nome, regra, k, aceitos)                                          \
     bool nome(std::string_view valor) {                                                           \
         static constexpr Lista lista = analisa(aceitos);                                          \
-        return confere(Regra::regra, k, lista, valor);                                            \
+        return confere<Regra::regra>(k, lista, valor);                                            \
     }
 ESCRIVEX_LISTAS_DE_CODIGOS(ESCRIVEX_DEFINE_MEMBRO)
 #undef ESCRIVEX_DEFINE_MEMBRO

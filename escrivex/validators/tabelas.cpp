@@ -1,12 +1,15 @@
 // The codes looked up in the reference tables of the input directory.
 //
-// A full scan of the file on every call is what a host observes, and that is kept:
-// the answer is the one the full scan would give, and a file changed between two calls
-// is seen changed at the next call. Each table's codes are kept in a hash set instead,
-// checked at every call against the file's identity (device, inode, size, modification
-// and change times), so that a call costs one stat and one hash lookup.
+// The answer is the one a full scan of the file would give. Each table's codes are kept
+// in a hash set instead, and the file's identity (device, inode, size, modification and
+// change times) is checked at every start of a generation and otherwise at most once per
+// interval of the monotonic clock (see plataforma::Prazo): a table changed on disk is seen
+// within 100 ms, and always by the next generation, while a call costs one hash lookup
+// and, most of the time, no system call.
+#include <cstdint>
+#include <cstring>
 #include <string>
-#include <unordered_set>
+#include <vector>
 
 #include "comum.hpp"
 #include "engine/geracao.hpp"
@@ -50,11 +53,66 @@ std::string_view texto_procurado(const Tabela &t, std::string_view valor) {
     return valor;
 }
 
-struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+// A set of codes of at most eight characters, any bytes: each code is held as its
+// bytes packed in one integer and its length, in an open-addressed table.
+class Codigos {
+public:
+    static constexpr std::size_t kLargura = 8;
+
+    void insere(std::string_view codigo) {
+        const Chave c = chave(codigo);
+        if (2 * (n_ + 1) > chaves_.size()) cresce();
+        if (poe(c)) ++n_;
+    }
+    bool contem(std::string_view codigo) const {
+        if (chaves_.empty() || codigo.size() > kLargura) return false;
+        const Chave c = chave(codigo);
+        for (std::size_t i = posicao(c);; i = (i + 1) & (chaves_.size() - 1)) {
+            const Chave &k = chaves_[i];
+            if (k.tamanho == kVazio) return false;
+            if (k.bytes == c.bytes && k.tamanho == c.tamanho) return true;
+        }
+    }
+
+private:
+    static constexpr uint8_t kVazio = 0xFF;
+    struct Chave {
+        uint64_t bytes = 0;
+        uint8_t tamanho = kVazio;
+    };
+
+    static Chave chave(std::string_view codigo) {
+        Chave c;
+        // An empty code may be a view of nothing at all (a null text).
+        if (!codigo.empty()) std::memcpy(&c.bytes, codigo.data(), codigo.size());
+        c.tamanho = static_cast<uint8_t>(codigo.size());
+        return c;
+    }
+    std::size_t posicao(const Chave &c) const {
+        const uint64_t h = (c.bytes ^ (uint64_t{c.tamanho} << 59)) * 0x9E3779B97F4A7C15ULL;
+        return static_cast<std::size_t>(h >> 32) & (chaves_.size() - 1);
+    }
+    // False when the code was there already.
+    bool poe(const Chave &c) {
+        for (std::size_t i = posicao(c);; i = (i + 1) & (chaves_.size() - 1)) {
+            Chave &k = chaves_[i];
+            if (k.tamanho == kVazio) {
+                k = c;
+                return true;
+            }
+            if (k.bytes == c.bytes && k.tamanho == c.tamanho) return false;
+        }
+    }
+    void cresce() {
+        std::vector<Chave> antigas(chaves_.empty() ? 16 : 2 * chaves_.size());
+        antigas.swap(chaves_);
+        for (const Chave &k : antigas)
+            if (k.tamanho != kVazio) poe(k);
+    }
+
+    std::vector<Chave> chaves_;
+    std::size_t n_ = 0;
 };
-using Codigos = std::unordered_set<std::string, Hash, std::equal_to<>>;
 
 // The code of every line after the first, as the full scan compares it. A line ends at LF
 // or CR LF; a CR that no LF follows is dropped from the line; a line shorter than the
@@ -71,48 +129,55 @@ Codigos codigos_de(std::string_view conteudo, const Tabela &t) {
         codigo.clear();
         for (std::size_t i = inicio; i < fim && codigo.size() < t.largura; ++i)
             if (conteudo[i] != '\r') codigo.push_back(conteudo[i]);
-        codigos.emplace(t.apara ? apara(codigo) : std::string_view(codigo));
+        codigos.insere(t.apara ? apara(codigo) : std::string_view(codigo));
         inicio = fim + 1;
     }
     return codigos;
 }
 
-// One table as last read: its path, its identity then, and its codes.
+// One table as last read: its path, its identity then, its codes, and when it is to be
+// checked again.
 struct Cache {
     bool valido = false;
     bool assentado = false;
     std::string caminho;
+    uint64_t inicio = 0;  // the start of a generation that last checked it
+    pl::Prazo verificacao;
     pl::IdentidadeArquivo identidade;
     Codigos codigos;
 
     void esquece() {
         valido = false;
-        Codigos().swap(codigos);
+        codigos = Codigos();
     }
 };
 
-// True when the table at `caminho` holds `procurado`; false, with nothing shown, when
-// the file cannot be read.
-bool consulta(const Tabela &t, Cache &cache, std::string_view procurado) {
-    const std::string &caminho = geracao().*t.arquivo;
+// Brings the cache up to the file on disk: the file is read again when its identity
+// changed, or when it changed so shortly before its last reading that a change could hide.
+void revalida(const Tabela &t, Cache &cache, const std::string &caminho) {
     const std::optional<pl::IdentidadeArquivo> identidade = pl::identidade_arquivo(caminho);
-    if (!identidade) {
-        cache.esquece();
-        return false;
-    }
-    if (!cache.valido || !cache.assentado || cache.caminho != caminho || cache.identidade != *identidade) {
-        std::optional<pl::ArquivoLido> lido = pl::le_arquivo(caminho);
-        if (!lido) {
-            cache.esquece();
-            return false;
-        }
-        cache.codigos = codigos_de(lido->conteudo, t);
+    if (!identidade) return cache.esquece();
+    if (cache.valido && cache.assentado && cache.caminho == caminho && cache.identidade == *identidade) return;
+    std::optional<pl::ArquivoLido> lido = pl::le_arquivo(caminho);
+    if (!lido) return cache.esquece();
+    cache.codigos = codigos_de(lido->conteudo, t);
+    cache.identidade = lido->identidade;
+    cache.assentado = lido->assentado;
+    cache.valido = true;
+}
+
+// True when the table at the generation's path holds `procurado`; false, with nothing
+// shown, when the file could not be read at its last check.
+bool consulta(const Tabela &t, Cache &cache, std::string_view procurado) {
+    // The paths change only with a start, which every cache sees.
+    const Geracao &g = geracao();
+    if (cache.verificacao.devido() || cache.inicio != g.inicios) {
+        const std::string &caminho = g.*t.arquivo;
+        revalida(t, cache, caminho);
         cache.caminho = caminho;
-        cache.identidade = lido->identidade;
-        cache.assentado = lido->assentado;
-        cache.valido = true;
+        cache.inicio = g.inicios;
     }
-    return cache.codigos.contains(procurado);
+    return cache.valido && cache.codigos.contem(procurado);
 }
 
 bool valida(const Tabela &t, Cache &cache, std::string_view valor) {

@@ -11,6 +11,8 @@
 #include "engine/esqueleto.hpp"
 #include "engine/geracao.hpp"
 
+#include "platform/plataforma.hpp"
+
 namespace fs = std::filesystem;
 
 namespace escrivex::teste {
@@ -52,6 +54,14 @@ void escreve_arquivo(const std::string &caminho, std::string_view bytes) {
     std::ofstream f(caminho, std::ios::binary | std::ios::trunc);
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
+
+RelogioParado::RelogioParado() : agora_(plataforma::relogio_ns()) { plataforma::para_relogio(agora_); }
+RelogioParado::~RelogioParado() { plataforma::para_relogio(std::nullopt); }
+void RelogioParado::avanca(std::chrono::nanoseconds tempo) {
+    agora_ += tempo.count();
+    plataforma::para_relogio(agora_);
+}
+void RelogioParado::passa_o_intervalo() { avanca(std::chrono::nanoseconds(plataforma::intervalo_de_verificacao_ns())); }
 
 Pasta::Pasta() {
     std::string modelo = (fs::temp_directory_path() / "escrivex-XXXXXX").string();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <initializer_list>
 #include <map>
 #include <ostream>
@@ -52,6 +53,23 @@ std::vector<std::string> linhas(std::string_view texto);
 std::string le_arquivo(const std::string &caminho);
 bool existe(const std::string &caminho);
 void escreve_arquivo(const std::string &caminho, std::string_view bytes);
+
+// Stops the library's monotonic clock while it lives, so that the checks that run on it
+// (reference tables and output files, at most once per interval) come exactly when a test
+// moves it on.
+class RelogioParado {
+public:
+    RelogioParado();
+    ~RelogioParado();
+    RelogioParado(const RelogioParado &) = delete;
+    RelogioParado &operator=(const RelogioParado &) = delete;
+    void avanca(std::chrono::nanoseconds tempo);
+    // Moves on by the whole interval: every check is due.
+    void passa_o_intervalo();
+
+private:
+    long long agora_;
+};
 
 // A folder of its own under the system's temporary folder, removed at the end.
 class Pasta {

@@ -51,7 +51,7 @@ TEST_F(ComGeracao, exportacoes_com_textos_estranhos) {
             const std::size_t antes = tributal().size();
             const int32_t resposta = e.chama(argumentos);
             ASSERT_TRUE(resposta == 0 || resposta == -1);
-            const std::string &linhas = ultima_chamada().linhas;
+            const std::string &linhas = ultima_chamada().linhas();
             EXPECT_EQ(tributal().size(), antes + linhas.size());
             EXPECT_EQ(resposta == 0, !linhas.empty());
             for (std::size_t i = 0, fim; (fim = linhas.find("\r\n", i)) != std::string::npos; i = fim + 2) {

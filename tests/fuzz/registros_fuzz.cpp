@@ -151,7 +151,7 @@ void chama(const Exportacao &e, const std::vector<std::string_view> &campos) {
     }
     const long long antes = tamanho_do_arquivo();
     const int32_t resposta = e.chama(argumentos);
-    const std::string &linhas = escrivex::ultima_chamada().linhas;
+    const std::string &linhas = escrivex::ultima_chamada().linhas();
     if (resposta != 0 && resposta != -1) falha(std::string(e.nome) + ": resposta " + std::to_string(resposta));
     if ((resposta == 0) != !linhas.empty()) falha(std::string(e.nome) + ": resposta sem as suas linhas");
     if (tamanho_do_arquivo() != antes + static_cast<long long>(linhas.size()))

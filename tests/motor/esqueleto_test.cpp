@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <random>
 
 #include "apoio/apoio.hpp"
 #include "engine/esqueleto.hpp"
@@ -153,9 +154,15 @@ TEST_F(Esqueleto, linha_que_nao_chega_ao_arquivo_e_rejeitada) {
                             "\tData  \t -> |", "", "\tErro(s) do Registro:", "\t  " + falha}));
 }
 
-// The bookkeeping file is the one the generation opened: gone from its folder, the
-// generation is broken. The host hears it once; every record call after it is refused.
-TEST_F(Esqueleto, arquivo_de_saida_que_some_interrompe_a_geracao) {
+// The open bookkeeping file is checked on the clock, not at every call: it is the one
+// the generation opened, and once found gone from its folder the generation is broken.
+// The host hears it once; every record call after it is refused.
+class SaidaNoRelogio : public ComGeracao {
+protected:
+    RelogioParado relogio;
+};
+
+TEST_F(SaidaNoRelogio, arquivo_de_saida_que_some_interrompe_a_geracao) {
     const std::string tributal_txt = saida / "Tributal.txt";
     const std::pair<const char *, std::function<void()>> casos[] = {
         {"removido", [&] { fs::remove(tributal_txt); }},
@@ -182,14 +189,20 @@ TEST_F(Esqueleto, arquivo_de_saida_que_some_interrompe_a_geracao) {
         ASSERT_EQ(chama(kTeste, {"abc", "1", ""}), 0);
         muda();
         const std::string depois = fs::is_regular_file(tributal_txt) ? tributal() : "";
-        EXPECT_EQ(chama(kTeste, {"abc", "2", ""}), -1);
+        // Within the interval the line goes to the file still open, which is gone.
+        EXPECT_EQ(chama(kTeste, {"abc", "2", ""}), 0);
+        EXPECT_EQ(fs::is_regular_file(tributal_txt) ? tributal() : "", depois);
+        EXPECT_TRUE(Caixas::textos().empty());
+        relogio.passa_o_intervalo();
+        EXPECT_EQ(chama(kTeste, {"abc", "3", ""}), -1);
         ASSERT_EQ(Caixas::textos().size(), 1u);
         EXPECT_EQ(Caixas::textos()[0], mensagem_de_interrupcao(tributal_txt));
-        EXPECT_EQ(registro_de("0400").Quantidade, 1);
+        EXPECT_EQ(registro_de("0400").Quantidade, 2);
         EXPECT_EQ(registro_de("0400").Erros, 1);
         EXPECT_NE(erro().find("\t  " + mensagem_de_interrupcao(tributal_txt) + "\r\n"), std::string::npos);
         // Refused from now on, without another message, nothing written or counted.
-        EXPECT_EQ(chama(kTeste, {"abc", "3", ""}), -1);
+        relogio.passa_o_intervalo();
+        EXPECT_EQ(chama(kTeste, {"abc", "4", ""}), -1);
         EXPECT_EQ(executa(catalogo::R9900, nullptr, 0), -1);
         ::Trata_SPED(Texto("|HOST|"));
         EXPECT_EQ(Caixas::textos().size(), 1u);
@@ -201,25 +214,43 @@ TEST_F(Esqueleto, arquivo_de_saida_que_some_interrompe_a_geracao) {
     ::Finaliza_SPED();
     Caixas::limpa();
     ASSERT_EQ(::Inicia_SPED(Texto(saida.caminho()), Texto(entrada.caminho())), 0);
-    EXPECT_EQ(chama(kTeste, {"abc", "4", ""}), 0);
-    EXPECT_EQ(tributal(), crlf({"|0400|abc|4||"}));
+    EXPECT_EQ(chama(kTeste, {"abc", "5", ""}), 0);
+    EXPECT_EQ(tributal(), crlf({"|0400|abc|5||"}));
 }
 
-TEST_F(Esqueleto, pasta_de_saida_removida_e_percebida) {
+TEST_F(SaidaNoRelogio, pasta_de_saida_removida_e_percebida_na_verificacao_seguinte) {
     ASSERT_EQ(chama(kTeste, {"abc", "1", ""}), 0);
     fs::remove_all(saida.caminho());
+    relogio.passa_o_intervalo();
     EXPECT_EQ(chama(kTeste, {"abc", "1", ""}), -1);
     // Once for the bookkeeping file; erro.txt, which the rejection goes to, cannot be written either.
     EXPECT_EQ(Caixas::textos(), (std::vector<std::string>{mensagem_de_interrupcao(saida / "Tributal.txt"),
                                                           "Erro ao tentar escrever no arquivo " + (saida / "erro.txt")}));
+    EXPECT_EQ(registro_de("0400").Quantidade, 1);
+    EXPECT_EQ(registro_de("0400").Erros, 1);
     EXPECT_EQ(chama(kTeste, {"abc", "1", ""}), -1);
     EXPECT_EQ(Caixas::textos().size(), 2u);
     fs::create_directory(saida.caminho());
 }
 
-TEST_F(Esqueleto, arquivo_renomeado_entre_chamadas_continua_recebendo_as_linhas) {
+// erro.txt removed meanwhile is made again at its path once the check finds it gone.
+TEST_F(SaidaNoRelogio, erro_removido_e_criado_de_novo_na_verificacao) {
+    ASSERT_EQ(chama(kTeste, {"xyz", "1", ""}), -1);
+    fs::remove(saida / "erro.txt");
+    ASSERT_EQ(chama(kTeste, {"xyz", "2", ""}), -1);
+    EXPECT_FALSE(existe(saida / "erro.txt"));
+    relogio.passa_o_intervalo();
+    ASSERT_EQ(chama(kTeste, {"xyz", "3", ""}), -1);
+    EXPECT_NE(erro().find("xyz -> xyz|"), std::string::npos);
+    EXPECT_EQ(erro().find("\t2 -> 2|"), std::string::npos);
+    EXPECT_NE(erro().find("\t3 -> 3|"), std::string::npos);
+    EXPECT_TRUE(Caixas::textos().empty());
+}
+
+TEST_F(SaidaNoRelogio, arquivo_renomeado_continua_recebendo_as_linhas) {
     ASSERT_EQ(chama(kTeste, {"abc", "1", ""}), 0);
     fs::rename(saida / "Tributal.txt", saida / "anterior.txt");
+    relogio.passa_o_intervalo();
     EXPECT_EQ(chama(kTeste, {"abc", "2", ""}), 0);
     EXPECT_EQ(le_arquivo(saida / "anterior.txt"), crlf({"|0400|abc|1||", "|0400|abc|2||"}));
     EXPECT_FALSE(existe(saida / "Tributal.txt"));
@@ -255,6 +286,66 @@ TEST_F(Esqueleto, caminho_de_saida_que_nao_e_arquivo_comum_nao_e_aberto) {
     fs::remove(tributal_txt);
     EXPECT_EQ(chama(kTeste, {"abc", "2", ""}), 0);
     EXPECT_EQ(tributal(), crlf({"|0400|abc|2||"}));
+}
+
+// A text laid out as a constant (reference count -1), as most hosts pass them.
+class Constante {
+public:
+    explicit Constante(std::string_view v) : bloco_(8 + v.size() + 1, '\0') {
+        const int32_t cabecalho[2] = {-1, static_cast<int32_t>(v.size())};
+        std::memcpy(bloco_.data(), cabecalho, 8);
+        std::memcpy(bloco_.data() + 8, v.data(), v.size());
+    }
+    operator EscrivexTexto() const { return bloco_.data() + 8; }
+
+private:
+    std::string bloco_;
+};
+
+// The normalisers as plainly as they can be written: C loses its leading blanks and
+// controls, then the controls, "!" and "|"; N keeps digits and commas; both are cut to
+// their size.
+std::string normalizado(std::string_view bruto, Tipo tipo, std::size_t tamanho) {
+    std::string kept;
+    bool inicio = true;
+    for (const char c : bruto) {
+        const auto u = static_cast<unsigned char>(c);
+        if (tipo == C && inicio && u <= 0x20) continue;
+        inicio = false;
+        if (tipo == C ? (u >= 0x20 && c != '!' && c != '|') : ((c >= '0' && c <= '9') || c == ','))
+            kept.push_back(c);
+    }
+    return kept.substr(0, tamanho) + "|";
+}
+
+// Random values of every length up to two words and beyond, over the bytes that matter,
+// in fields of both kinds and of sizes they fit or overflow, passed as counted texts and
+// as constants: each line is the plain normalisation of its values.
+TEST_F(Esqueleto, normalizacao_equivale_a_filtragem_simples) {
+    constexpr Campo campos[] = {{"A", C, 255}, {"B", N, 255}, {"C", C, 5}, {"D", N, 9}, {"E", C, 12}, {"F", N, 1}};
+    const Registro r{.codigo = "0450", .exportacao = "0450", .cabecalho = "R", .largura = 1, .campos = campos,
+                     .tipo = Reg::R0450};
+    const std::string alfabeto = std::string("0123456789,,,  aZ!|\t\x01\x7F\x80\xE7.-") + '\0';
+    std::mt19937 aleatorio(20260320);
+    for (int rodada = 0; rodada < 400; ++rodada) {
+        std::vector<std::string> valores;
+        std::string esperada = "|0450|";
+        for (const Campo &c : campos) {
+            std::string v(std::uniform_int_distribution<std::size_t>(0, 20)(aleatorio), ' ');
+            for (char &x : v) x = alfabeto[std::uniform_int_distribution<std::size_t>(0, alfabeto.size() - 1)(aleatorio)];
+            esperada += normalizado(v, c.tipo, static_cast<std::size_t>(c.tamanho));
+            valores.push_back(v);
+        }
+        const std::string antes = tributal();
+        if (rodada % 2 == 0) {
+            ASSERT_EQ(chama(r, valores), 0);
+        } else {
+            std::vector<Constante> constantes(valores.begin(), valores.end());
+            const std::vector<EscrivexTexto> argumentos(constantes.begin(), constantes.end());
+            ASSERT_EQ(executa(r, argumentos.data(), static_cast<int>(argumentos.size())), 0);
+        }
+        ASSERT_EQ(tributal(), antes + crlf({esperada})) << testing::PrintToString(valores);
+    }
 }
 
 TEST_F(Esqueleto, contagem_de_referencias_dos_argumentos) {

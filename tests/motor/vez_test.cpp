@@ -80,11 +80,14 @@ std::vector<Chamada> chamadas_de_volta(const Texto &valor, const Pasta &saida, c
 
 TEST_F(Reentrada, chamada_de_dentro_da_caixa_e_recusada_sem_tocar_a_chamada_em_curso) {
     const Texto zero("0"), codigo("5102|");
+    RelogioParado relogio;
     ASSERT_EQ(Registro0001(zero), 0);
     mensagens.clear();
-    // 9900 is half way through its work when the file fails under it: its box comes up.
+    // 9900 is half way through its work when the file fails under it (found gone by the
+    // check on the clock): its box comes up.
     fs::remove(saida / "Tributal.txt");
     fs::create_directory(saida / "Tributal.txt");
+    relogio.passa_o_intervalo();
     const std::string antes = le_arquivo(saida / "erro.txt");
     const std::vector<int32_t> contadores_antes = contadores();
     std::vector<int32_t> respostas;

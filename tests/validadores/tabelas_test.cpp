@@ -11,6 +11,7 @@
 
 #include "apoio/apoio.hpp"
 #include "engine/geracao.hpp"
+#include "platform/plataforma.hpp"
 #include "validators/validacao.hpp"
 
 namespace escrivex::teste {
@@ -18,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace v = escrivex::validacao;
+namespace pl = escrivex::plataforma;
 using std::string_view_literals::operator""sv;
 using Validador = bool (*)(std::string_view);
 
@@ -103,12 +105,14 @@ std::size_t tabelas_abertas() {
 
 class Tabelas : public ComGeracao {
 protected:
-    // Replaces a table file; its modification time moves on by `adianta`, so that the
-    // change shows in the file's identity whatever the clock's resolution.
+    // Replaces a table file and lets the interval of the checks pass; its modification
+    // time moves on by `adianta`, so that the change shows in the file's identity whatever
+    // the clock's resolution.
     void tabela(const Arquivo &a, std::string_view conteudo, std::chrono::seconds adianta = std::chrono::seconds(0)) {
         const std::string caminho = entrada / a.nome;
         escreve_arquivo(caminho, conteudo);
         if (adianta.count() != 0) fs::last_write_time(caminho, fs::last_write_time(caminho) + adianta);
+        relogio.passa_o_intervalo();
     }
 
     // Every value of `valores` answers as the full scan of `conteudo` does.
@@ -124,6 +128,8 @@ protected:
         EXPECT_EQ(tabelas_abertas(), 0u);  // no table file stays open
         ComGeracao::TearDown();
     }
+
+    RelogioParado relogio;
 };
 
 TEST_F(Tabelas, aceita) {
@@ -187,12 +193,31 @@ TEST_F(Tabelas, alteracao_do_mesmo_tamanho_logo_em_seguida) {
     }
 }
 
+// A change on disk is looked for at most once per interval, and at every start.
+TEST_F(Tabelas, alteracao_vista_no_intervalo_seguinte_ou_na_nova_geracao) {
+    EXPECT_TRUE(v::vCOD_CFOP("5102|"));
+    escreve_arquivo(entrada / "cfop.res", crlf({"CFOP", "6102 Venda"}));
+    relogio.avanca(std::chrono::nanoseconds(pl::intervalo_de_verificacao_ns() - 1));
+    EXPECT_TRUE(v::vCOD_CFOP("5102|"));  // not checked yet
+    relogio.avanca(std::chrono::nanoseconds(1));
+    EXPECT_FALSE(v::vCOD_CFOP("5102|"));
+    EXPECT_TRUE(v::vCOD_CFOP("6102|"));
+
+    escreve_arquivo(entrada / "cfop.res", crlf({"CFOP", "7102 Venda"}));
+    EXPECT_TRUE(v::vCOD_CFOP("6102|"));  // within the interval
+    ::Finaliza_SPED();
+    ASSERT_EQ(::Inicia_SPED(Texto(saida.caminho()), Texto(entrada.caminho())), 0);
+    EXPECT_FALSE(v::vCOD_CFOP("6102|"));
+    EXPECT_TRUE(v::vCOD_CFOP("7102|"));
+}
+
 TEST_F(Tabelas, arquivo_substituido_por_outro) {
     tabela(kPais, crlf({"PAIS", "1058 BRASIL"}));
     EXPECT_TRUE(v::vCOD_PAIS("1058|"));
     const std::string novo = entrada / "pais.novo";
     escreve_arquivo(novo, crlf({"PAIS", "2496 EUA   "}));
     fs::rename(novo, entrada / "pais.res");
+    relogio.passa_o_intervalo();
     EXPECT_FALSE(v::vCOD_PAIS("1058|"));
     EXPECT_TRUE(v::vCOD_PAIS("2496|"));
 }
@@ -200,11 +225,13 @@ TEST_F(Tabelas, arquivo_substituido_por_outro) {
 TEST_F(Tabelas, arquivo_removido_depois_do_inicio) {
     EXPECT_TRUE(v::vCOD_CFOP("5102|"));
     for (const Arquivo &a : kArquivos) fs::remove(entrada / a.nome);
+    relogio.passa_o_intervalo();
     EXPECT_FALSE(v::vCOD_CFOP("5102|"));
     EXPECT_FALSE(v::vCOD_NCM("22030000|"));
     EXPECT_FALSE(v::vCOD_PAIS("1058|"));
     EXPECT_FALSE(v::vCod_Municipio("2927408|"));
     escreve_tabelas_minimas(entrada);
+    relogio.passa_o_intervalo();
     EXPECT_TRUE(v::vCOD_CFOP("5102|"));
     EXPECT_TRUE(v::vCod_Municipio("2927408|"));
 }
@@ -215,6 +242,7 @@ TEST_F(Tabelas, arquivo_que_nao_se_le) {
     fs::create_directory(entrada / "cfop.res");
     fs::remove(entrada / "ncm.res");
     ASSERT_EQ(::mkfifo((entrada / "ncm.res").c_str(), 0644), 0);
+    relogio.passa_o_intervalo();
     EXPECT_FALSE(v::vCOD_CFOP("5102|"));
     EXPECT_FALSE(v::vCOD_CFOP("|"));
     EXPECT_FALSE(v::vCOD_NCM("22030000|"));
