@@ -54,7 +54,8 @@ private:
 
 // The room a normalised value takes at most: its kept characters and "|".
 constexpr std::size_t espaco_normalizado(std::string_view bruto, int64_t tamanho) {
-    return std::min<uint64_t>(bruto.size(), tamanho > 0 ? static_cast<uint64_t>(tamanho) : 0) + 1;
+    // (never more than the raw value's size, so the narrowing below keeps the value)
+    return static_cast<std::size_t>(std::min<uint64_t>(bruto.size(), tamanho > 0 ? static_cast<uint64_t>(tamanho) : 0)) + 1;
 }
 
 namespace detalhe {

@@ -8,10 +8,17 @@
 namespace escrivex {
 namespace {
 
-// Ready before any code runs (its constructor is constant), so that taking it needs no
-// check of a local static.
+// Ready before any code runs where its constructor is constant (POSIX threads), so that
+// taking it needs no check of a local static; elsewhere made at its first use.
+#if defined(__ELF__)
 constinit std::mutex a_trava;
 std::mutex &trava() { return a_trava; }
+#else
+std::mutex &trava() {
+    static std::mutex t;
+    return t;
+}
+#endif
 
 // Every call reads this thread's two flags: in the thread's static block they are read
 // directly, without asking the loader where the library's block is. Two bytes fit in
