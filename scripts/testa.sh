@@ -31,8 +31,9 @@ echo "== Testes com AddressSanitizer e UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   roda build-sanitizado -DESCRIVEX_SANITIZAR=ON
 echo "== Clang, com os alvos de fuzzing"
+# (the demo window, tested by the two builds above, is left out of this one)
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  roda build-clang -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DESCRIVEX_FUZZ=ON
+  roda build-clang -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DESCRIVEX_FUZZ=ON -DESCRIVEX_PROVIX=OFF
 segundos=${ESCRIVEX_FUZZ_SEGUNDOS:-60}
 for alvo in registros validadores; do
   echo "== Fuzzing: $alvo, ${segundos} s"
