@@ -44,11 +44,13 @@ namespace {
 // An output file kept open between calls, so that a line costs one write. It is opened
 // without sharing deletion, so that while it is open neither the file nor its folder can
 // be removed or renamed and the path goes on naming it. The path is never opened again
-// while the file is open: a file that loses its name all the same (a folder shared by
-// another system that ignores the sharing) takes no more bytes, see substituido.
+// while the file is open. Whether it still has a name (a folder shared by another system
+// may ignore the sharing) is checked on the clock (see Prazo), as on POSIX systems; once
+// found gone it takes no more bytes, see substituido.
 struct Aberto {
     std::string caminho;
     HANDLE arquivo = INVALID_HANDLE_VALUE;
+    Prazo verificacao;
 
     void fecha() {
         if (arquivo != INVALID_HANDLE_VALUE) CloseHandle(arquivo);
@@ -75,22 +77,29 @@ Aberto &aberto_para(std::string_view caminho) {
     return *livre;
 }
 
-// The size of an open regular file that still has a name; nothing otherwise.
-std::optional<ULONGLONG> tamanho_com_nome(HANDLE arquivo) {
+// Gone from the file system: no name links to it any more.
+bool desligado(HANDLE arquivo) {
     BY_HANDLE_FILE_INFORMATION info{};
-    if (!GetFileInformationByHandle(arquivo, &info) || info.nNumberOfLinks == 0) return std::nullopt;
-    if (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) return std::nullopt;
-    return (static_cast<ULONGLONG>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    return !GetFileInformationByHandle(arquivo, &info) || info.nNumberOfLinks == 0;
 }
 
-// The handle of the file for the path, with its size: the one already open, or the
-// file at the path, created when missing (a link or anything but a regular file found
-// there is not opened); INVALID_HANDLE_VALUE when there is none.
-HANDLE descritor(Aberto &a, std::string_view caminho, ULONGLONG &tamanho) {
+// An open regular file: not a folder, a link or a device.
+bool regular(HANDLE arquivo) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    return GetFileType(arquivo) == FILE_TYPE_DISK && GetFileInformationByHandle(arquivo, &info) &&
+           (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+}
+
+// The handle of the file for the path: the one already open, or the file at the path,
+// created when missing (a link or anything but a regular file found there is not
+// opened); INVALID_HANDLE_VALUE when there is none, or when the check on the clock finds
+// the open file gone (and then at every call, until it is closed).
+HANDLE descritor(Aberto &a, std::string_view caminho) {
     if (a.arquivo != INVALID_HANDLE_VALUE) {
-        const auto t = tamanho_com_nome(a.arquivo);
-        if (!t) return INVALID_HANDLE_VALUE;
-        tamanho = *t;
+        if (a.verificacao.devido() && desligado(a.arquivo)) {
+            a.verificacao.antecipa();
+            return INVALID_HANDLE_VALUE;
+        }
         return a.arquivo;
     }
     const auto c = caminho_do_sistema(caminho);
@@ -98,14 +107,14 @@ HANDLE descritor(Aberto &a, std::string_view caminho, ULONGLONG &tamanho) {
     const HANDLE arquivo = CreateFileA(c->c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                        OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (arquivo == INVALID_HANDLE_VALUE) return INVALID_HANDLE_VALUE;
-    const auto t = GetFileType(arquivo) == FILE_TYPE_DISK ? tamanho_com_nome(arquivo) : std::nullopt;
-    if (!t) {
+    if (!regular(arquivo) || desligado(arquivo)) {
         CloseHandle(arquivo);
         return INVALID_HANDLE_VALUE;
     }
     a.arquivo = arquivo;
     a.caminho = *c;
-    tamanho = *t;
+    a.verificacao = Prazo{};
+    (void)a.verificacao.devido();  // the file just opened is the file at its path
     return arquivo;
 }
 
@@ -113,24 +122,24 @@ HANDLE descritor(Aberto &a, std::string_view caminho, ULONGLONG &tamanho) {
 
 bool acrescenta(std::string_view caminho, std::string_view bytes, std::string_view fim) {
     Aberto &a = aberto_para(caminho);
-    ULONGLONG antes = 0;
-    const HANDLE arquivo = descritor(a, caminho, antes);
+    const HANDLE arquivo = descritor(a, caminho);
     if (arquivo == INVALID_HANDLE_VALUE) return false;
     // The line and its end in one buffer, so that they reach the file in one write.
     static std::string linha;
     linha.assign(bytes).append(fim);
     if (linha.size() > MAXDWORD) return false;
     const DWORD total = static_cast<DWORD>(linha.size());
-    OVERLAPPED posicao{};  // at the end of the file as it stands
-    posicao.Offset = static_cast<DWORD>(antes);
-    posicao.OffsetHigh = static_cast<DWORD>(antes >> 32);
+    OVERLAPPED no_fim{};  // both offsets all ones: at the end of the file as it stands
+    no_fim.Offset = MAXDWORD;
+    no_fim.OffsetHigh = MAXDWORD;
     DWORD escritos = 0;
-    if (WriteFile(arquivo, linha.data(), total, &escritos, &posicao) && escritos == total) return true;
-    // A line cut short would corrupt the file: take the partial bytes back.
-    if (escritos > 0) {
-        LARGE_INTEGER fim_anterior;
-        fim_anterior.QuadPart = static_cast<LONGLONG>(antes);
-        if (SetFilePointerEx(arquivo, fim_anterior, nullptr, FILE_BEGIN)) SetEndOfFile(arquivo);
+    if (WriteFile(arquivo, linha.data(), total, &escritos, &no_fim) && escritos == total) return true;
+    // A line cut short would corrupt the file: take the partial bytes back. Appending,
+    // they are the last `escritos` bytes of the file.
+    LARGE_INTEGER tamanho;
+    if (escritos > 0 && GetFileSizeEx(arquivo, &tamanho) && tamanho.QuadPart >= escritos) {
+        tamanho.QuadPart -= escritos;
+        if (SetFilePointerEx(arquivo, tamanho, nullptr, FILE_BEGIN)) SetEndOfFile(arquivo);
     }
     return false;
 }
