@@ -95,12 +95,13 @@ const char *nome(Regra r) {
     return "";
 }
 
-Abertura le_abertura(const Entrada &entrada) {
+Abertura le_abertura(Leitor &leitor) {
     Abertura a;
-    for (std::size_t i = 0; i < entrada.quantas(); ++i) {
-        const std::string_view texto = entrada.linha(i);
+    std::string_view texto;
+    Codificacao codificacao;
+    while (leitor.proxima(texto, codificacao)) {
         if (!texto.starts_with("|0000|")) continue;
-        const Linha l = analisa_linha(texto, static_cast<int>(i + 1), entrada.codificacao_da_linha(i));
+        const Linha l = analisa_linha(texto, static_cast<int>(leitor.lidas()), codificacao);
         // A line that cannot be read declares nothing (the replay tells why).
         if (!l.problema.empty()) break;
         a.presente = true;
@@ -109,6 +110,8 @@ Abertura le_abertura(const Entrada &entrada) {
         if (l.campos.size() >= 6) a.dt_ini = l.campos[4], a.dt_fin = l.campos[5];
         break;
     }
+    // A failure to read is told by the reading that follows.
+    if (leitor.falha().empty()) leitor.recomeca();
     return a;
 }
 

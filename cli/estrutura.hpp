@@ -41,8 +41,9 @@ struct Abertura {
     std::string cod_ver, dt_ini, dt_fin;
 };
 
-// The first line of record 0000 among the lines of the input.
-Abertura le_abertura(const Entrada &entrada);
+// The first line of record 0000 among the lines of the input, read from its start (as a
+// rule, its first line); the reader starts over afterwards.
+Abertura le_abertura(Leitor &leitor);
 
 class Estrutura {
 public:

@@ -35,17 +35,22 @@ ResumoRegistro &ResumosPorTipo::operator()(std::string_view codigo, int indice) 
     return *resumo;
 }
 
-std::optional<Entrada> prepara_entrada(const Opcoes &opcoes, const std::string &saida, bool ate_o_9999,
-                                       std::ostream &erros) {
+std::optional<Leitor> prepara_entrada(const Opcoes &opcoes, const std::string &saida, bool ate_o_9999,
+                                      std::ostream &erros) {
     std::string motivo;
-    auto entrada = le_entrada(opcoes.entrada, opcoes.codificacao, ate_o_9999, motivo);
+    auto entrada = Leitor::abre(opcoes.entrada, opcoes.codificacao, ate_o_9999, motivo);
     if (!entrada) {
         erros << "escrivex: " << motivo << "\n";
         return std::nullopt;
     }
     // Nothing to write or to check: an empty input is a mistake of the call, not a file
     // without findings.
-    if (entrada->vazia()) {
+    const bool vazia = entrada->vazia();
+    if (!entrada->falha().empty()) {
+        erros << "escrivex: " << entrada->falha() << "\n";
+        return std::nullopt;
+    }
+    if (vazia) {
         erros << "escrivex: " << opcoes.entrada << ": arquivo vazio (nenhuma linha além de linhas em branco)\n";
         return std::nullopt;
     }

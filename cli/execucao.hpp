@@ -31,10 +31,11 @@ inline constexpr int kErroDeUso = 2;
 int executa_gerar(const Opcoes &opcoes, std::ostream &saida, std::ostream &erros);
 int executa_validar(const Opcoes &opcoes, std::ostream &saida, std::ostream &erros);
 
-// Reads the input (up to the line of 9999 with `ate_o_9999`); nothing, after saying why on
-// `erros`, when it cannot be read, is empty, or would be replaced by the output directory.
-std::optional<Entrada> prepara_entrada(const Opcoes &opcoes, const std::string &saida, bool ate_o_9999,
-                                       std::ostream &erros);
+// Opens the input (to be read up to the line of 9999 with `ate_o_9999`); nothing, after
+// saying why on `erros`, when it cannot be read, is empty, or would be replaced by the
+// output directory.
+std::optional<Leitor> prepara_entrada(const Opcoes &opcoes, const std::string &saida, bool ate_o_9999,
+                                      std::ostream &erros);
 
 // Opens the generation; false, after saying why on `erros`, when the library refused.
 bool inicia(Sessao &sessao, const std::string &saida, const std::string &tabelas, std::ostream &erros);
@@ -75,30 +76,37 @@ struct Argumentos {
     }
 };
 
-// The report of a run over `entrada`, whose lines go one by one, in order, to a
+// The report of a run over the input, whose lines go one by one, in order, to a
 // processor (the generator or the validator) built over the session and the report;
-// then the processor closes, and so does the generation.
+// then the processor closes, and so does the generation. An input that could no longer
+// be read midway is a failure of the run, and the processor does not close: a file
+// written from part of a draft must not look finished.
 template <class Processador>
-Relatorio percorre(Sessao &sessao, const char *comando, const Opcoes &opcoes, const Entrada &entrada,
+Relatorio percorre(Sessao &sessao, const char *comando, const Opcoes &opcoes, Leitor &leitor,
                    const std::string &destino) {
     Relatorio r;
     r.comando = comando;
     r.arquivo = opcoes.entrada;
-    r.codificacao = nome(entrada.codificacao);
-    r.linhas_windows1252 = entrada.lidas_como_windows1252;
     r.saida = opcoes.saida;
-    r.linhas = static_cast<long long>(entrada.quantas());
     {
-        Processador processador(sessao, r, opcoes, entrada);
-        Progresso progresso(entrada.quantas());
+        Processador processador(sessao, r, opcoes, leitor);
+        Progresso progresso(leitor.tamanho());
         Linha linha;  // one for every line, its buffers reused
-        for (std::size_t i = 0; i < entrada.quantas(); ++i) {
-            analisa_linha(entrada.linha(i), static_cast<int>(i + 1), entrada.codificacao_da_linha(i), linha);
+        std::string_view texto;
+        Codificacao codificacao;
+        while (leitor.proxima(texto, codificacao)) {
+            analisa_linha(texto, static_cast<int>(leitor.lidas()), codificacao, linha);
             processador.processa(linha);
-            progresso.avanca(i + 1);
+            progresso.avanca(leitor.consumidos(), leitor.lidas());
         }
-        processador.encerra();
+        if (leitor.falha().empty())
+            processador.encerra();
+        else
+            r.acrescenta_falha(leitor.falha());
     }
+    r.linhas = static_cast<long long>(leitor.lidas());
+    r.codificacao = nome(leitor.codificacao());
+    r.linhas_windows1252 = leitor.lidas_como_windows1252();
     sessao.finaliza();
     recolhe_falhas(r, sessao);
     conta_gravadas(r, destino);

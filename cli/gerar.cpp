@@ -21,7 +21,7 @@ bool calculado_pela_ferramenta(std::string_view codigo) {
 
 class Gerador {
 public:
-    Gerador(Sessao &sessao, Relatorio &relatorio, const Opcoes &, const Entrada &)
+    Gerador(Sessao &sessao, Relatorio &relatorio, const Opcoes &, const Leitor &)
         : s_(sessao), r_(relatorio), resumos_(relatorio) {}
 
     void processa(const Linha &l);
@@ -116,7 +116,7 @@ void Gerador::encerra() {
 }  // namespace
 
 int executa_gerar(const Opcoes &opcoes, std::ostream &saida, std::ostream &erros) {
-    const auto entrada = prepara_entrada(opcoes, opcoes.saida, false, erros);
+    auto entrada = prepara_entrada(opcoes, opcoes.saida, false, erros);
     if (!entrada) return kErroDeUso;
     Sessao sessao;
     if (!inicia(sessao, opcoes.saida, opcoes.tabelas, erros)) return kErroDeUso;

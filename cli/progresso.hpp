@@ -4,22 +4,25 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 
 namespace escrivex::cli {
 
 class Progresso {
 public:
-    explicit Progresso(std::size_t total);
+    // `total`: the bytes of the input.
+    explicit Progresso(std::uint64_t total);
     ~Progresso();
     Progresso(const Progresso &) = delete;
     Progresso &operator=(const Progresso &) = delete;
 
-    void avanca(std::size_t feitas);
+    // `bytes` of the input passed, in `linhas` lines.
+    void avanca(std::uint64_t bytes, std::size_t linhas);
 
 private:
-    void desenha(std::size_t feitas);
+    void desenha(std::uint64_t bytes, std::size_t linhas);
 
-    std::size_t total_;
+    std::uint64_t total_;
     bool ativo_;
     bool desenhado_ = false;
     std::chrono::steady_clock::time_point inicio_, ultimo_{};

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -105,81 +106,6 @@ std::size_t fim_do_9999(std::string_view linha) {
 
 }  // namespace
 
-std::string_view Entrada::linha(std::size_t i) const {
-    const Trecho &t = trechos_[i];
-    return std::string_view(bytes_).substr(t.inicio, t.tamanho);
-}
-
-Codificacao Entrada::codificacao_da_linha(std::size_t i) const {
-    return trechos_[i].windows1252 ? Codificacao::Windows1252 : Codificacao::Utf8;
-}
-
-bool Entrada::vazia() const {
-    for (std::size_t i = 0; i < trechos_.size(); ++i)
-        if (!so_brancos(linha(i))) return false;
-    return true;
-}
-
-std::string_view Entrada::depois_do_fim() const {
-    return fim_ == std::string::npos ? std::string_view() : std::string_view(bytes_).substr(fim_);
-}
-
-Entrada separa_linhas(std::string bytes, EscolhaCodificacao escolha, bool ate_o_9999) {
-    Entrada e;
-    e.bytes_ = std::move(bytes);
-    const std::string_view tudo = e.bytes_;
-    std::size_t pos = 0;
-    if (escolha != EscolhaCodificacao::Windows1252 && tudo.starts_with(kMarcaUtf8)) pos = kMarcaUtf8.size();
-
-    // Each line is told apart: plain ASCII reads the same either way; the others are
-    // valid UTF-8 or not.
-    std::size_t em_utf8 = 0, invalidas = 0;
-    while (pos < tudo.size()) {
-        const std::size_t quebra = tudo.find('\n', pos);
-        std::string_view linha = tudo.substr(pos, quebra == std::string_view::npos ? std::string_view::npos : quebra - pos);
-        std::size_t seguinte = quebra == std::string_view::npos ? tudo.size() : quebra + 1;
-        if (ate_o_9999) {
-            if (const std::size_t fim = fim_do_9999(linha); fim != std::string_view::npos) {
-                linha = linha.substr(0, fim);
-                seguinte = pos + fim;
-                if (tudo.substr(seguinte).starts_with("\r\n")) seguinte += 2;
-                else if (tudo.substr(seguinte).starts_with("\n")) seguinte += 1;
-                e.fim_ = seguinte;
-            }
-        }
-        if (linha.ends_with('\r')) linha.remove_suffix(1);
-        bool invalida = false;
-        if (!so_ascii(linha)) {
-            invalida = !utf8_valido(linha);
-            ++(invalida ? invalidas : em_utf8);
-        }
-        e.trechos_.push_back({pos, linha.size(), invalida});
-        pos = seguinte;
-        if (e.fim_ != std::string::npos) break;
-    }
-
-    switch (escolha) {
-        case EscolhaCodificacao::Automatica:
-            // A UTF-8 input with some lines that are not UTF-8 (a line pasted from another
-            // program, say): each line is read as what it is, and the report names those lines.
-            e.codificacao = invalidas > 0 && em_utf8 == 0 ? Codificacao::Windows1252 : Codificacao::Utf8;
-            if (e.codificacao == Codificacao::Utf8)
-                for (std::size_t i = 0; i < e.trechos_.size(); ++i)
-                    if (e.trechos_[i].windows1252) e.lidas_como_windows1252.push_back(static_cast<int>(i + 1));
-            break;
-        case EscolhaCodificacao::Utf8:
-            e.codificacao = Codificacao::Utf8;
-            break;
-        case EscolhaCodificacao::Windows1252:
-            e.codificacao = Codificacao::Windows1252;
-            break;
-    }
-    // Outside the mixed case every line takes the input's encoding.
-    if (e.lidas_como_windows1252.empty())
-        for (Entrada::Trecho &t : e.trechos_) t.windows1252 = e.codificacao == Codificacao::Windows1252;
-    return e;
-}
-
 namespace {
 
 std::string descricao_do_tipo(mode_t modo) {
@@ -196,25 +122,39 @@ std::string motivo_de(int erro) {
     return "não foi possível ler o arquivo";
 }
 
-// A descriptor closed when it goes out of scope.
-class Descritor {
-public:
-    explicit Descritor(int fd) : fd_(fd) {}
-    ~Descritor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descritor(const Descritor &) = delete;
-    Descritor &operator=(const Descritor &) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 }  // namespace
 
-std::optional<Entrada> le_entrada(const std::string &caminho, EscolhaCodificacao escolha, bool ate_o_9999,
-                                  std::string &erro) {
+Leitor::Descritor &Leitor::Descritor::operator=(Descritor &&outro) noexcept {
+    if (this != &outro) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = outro.fd_;
+        outro.fd_ = -1;
+    }
+    return *this;
+}
+
+Leitor::Descritor::~Descritor() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+Leitor::Leitor(std::string bytes, EscolhaCodificacao escolha, bool ate_o_9999, std::size_t bloco)
+    : memoria_(std::move(bytes)),
+      escolha_(escolha),
+      ate_o_9999_(ate_o_9999),
+      bloco_(std::max<std::size_t>(bloco, 1)),
+      tamanho_(memoria_.size()) {}
+
+Leitor::Leitor(Descritor fd, std::string caminho, EscolhaCodificacao escolha, bool ate_o_9999, std::size_t bloco,
+               std::uint64_t tamanho)
+    : fd_(std::move(fd)),
+      caminho_(std::move(caminho)),
+      escolha_(escolha),
+      ate_o_9999_(ate_o_9999),
+      bloco_(std::max<std::size_t>(bloco, 1)),
+      tamanho_(tamanho) {}
+
+std::optional<Leitor> Leitor::abre(const std::string &caminho, EscolhaCodificacao escolha, bool ate_o_9999,
+                                   std::string &erro, std::size_t bloco) {
     // Only a regular file has an end: a FIFO without a writer would wait forever, and a
     // device such as /dev/zero would fill the memory. The type is asked before opening
     // (opening a FIFO can block, opening a device can act on it) and again of what was
@@ -228,7 +168,7 @@ std::optional<Entrada> le_entrada(const std::string &caminho, EscolhaCodificacao
         erro = caminho + ": " + descricao_do_tipo(st.st_mode);
         return std::nullopt;
     }
-    const Descritor fd(::open(caminho.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    Descritor fd(::open(caminho.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
         erro = caminho + ": " + motivo_de(errno);
         return std::nullopt;
@@ -237,20 +177,199 @@ std::optional<Entrada> le_entrada(const std::string &caminho, EscolhaCodificacao
         erro = caminho + ": " + descricao_do_tipo(st.st_mode);
         return std::nullopt;
     }
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char bloco[1 << 16];
-    while (true) {
-        const ssize_t n = ::read(fd.get(), bloco, sizeof bloco);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            erro = caminho + ": " + motivo_de(errno);
-            return std::nullopt;
-        }
-        bytes.append(bloco, static_cast<std::size_t>(n));
+    // Read once from start to end: the kernel may read ahead and drop what was passed.
+    ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    return Leitor(std::move(fd), caminho, escolha, ate_o_9999, bloco, static_cast<std::uint64_t>(st.st_size));
+}
+
+void Leitor::zera() {
+    inicio_ = fim_ = 0;
+    na_memoria_ = 0;
+    esgotada_ = comecou_ = parou_ = false;
+    lidas_ = 0;
+    consumidos_ = 0;
+    em_utf8_ = invalidas_ = 0;
+    invalidas_linhas_.clear();
+    depois_.clear();
+    falha_.clear();
+}
+
+bool Leitor::recomeca() {
+    zera();
+    if (fd_.get() >= 0 && ::lseek(fd_.get(), 0, SEEK_SET) != 0) {
+        falha_ = caminho_ + ": " + motivo_de(errno);
+        return false;
     }
-    return separa_linhas(std::move(bytes), escolha, ate_o_9999);
+    return true;
+}
+
+// Up to `n` bytes of the source into `destino`; 0 at its end and when it cannot be read
+// (falha_ then says why).
+std::size_t Leitor::le_fonte(char *destino, std::size_t n) {
+    if (fd_.get() < 0) {
+        const std::size_t k = std::min(n, memoria_.size() - na_memoria_);
+        std::memcpy(destino, memoria_.data() + na_memoria_, k);
+        na_memoria_ += k;
+        return k;
+    }
+    while (true) {
+        const ssize_t k = ::read(fd_.get(), destino, n);
+        if (k >= 0) return static_cast<std::size_t>(k);
+        if (errno == EINTR) continue;
+        falha_ = caminho_ + ": " + motivo_de(errno) + " (leitura interrompida depois da linha " +
+                 std::to_string(lidas_) + ")";
+        return 0;
+    }
+}
+
+// One more block of the source after the bytes not yet handed out, which move to the front
+// of the buffer first; false when the source has nothing more.
+bool Leitor::enche() {
+    if (esgotada_) return false;
+    if (inicio_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + inicio_, fim_ - inicio_);
+        fim_ -= inicio_;
+        inicio_ = 0;
+    }
+    if (buffer_.size() - fim_ < bloco_) buffer_.resize(fim_ + bloco_);
+    const std::size_t n = le_fonte(buffer_.data() + fim_, bloco_);
+    if (n == 0) {
+        esgotada_ = true;
+        return false;
+    }
+    fim_ += n;
+    return true;
+}
+
+// What follows the line of 9999, from `de` in the buffer to the end of the source.
+void Leitor::guarda_o_resto(std::size_t de) {
+    depois_.assign(buffer_.data() + de, fim_ - de);
+    char bloco[1 << 16];
+    while (!esgotada_) {
+        const std::size_t n = le_fonte(bloco, sizeof bloco);
+        if (n == 0) esgotada_ = true;
+        depois_.append(bloco, n);
+    }
+}
+
+Codificacao Leitor::classifica(std::string_view linha) {
+    if (escolha_ == EscolhaCodificacao::Windows1252) return Codificacao::Windows1252;
+    if (escolha_ == EscolhaCodificacao::Utf8 || so_ascii(linha)) return Codificacao::Utf8;
+    if (utf8_valido(linha)) {
+        ++em_utf8_;
+        return Codificacao::Utf8;
+    }
+    ++invalidas_;
+    invalidas_linhas_.push_back(static_cast<int>(lidas_));
+    return Codificacao::Windows1252;
+}
+
+bool Leitor::proxima(std::string_view &linha, Codificacao &codificacao) {
+    if (parou_ || !falha_.empty()) return false;
+    if (!comecou_) {
+        comecou_ = true;
+        while (fim_ - inicio_ < kMarcaUtf8.size() && enche()) {
+        }
+        if (escolha_ != EscolhaCodificacao::Windows1252 &&
+            std::string_view(buffer_.data() + inicio_, fim_ - inicio_).starts_with(kMarcaUtf8)) {
+            inicio_ += kMarcaUtf8.size();
+            consumidos_ += kMarcaUtf8.size();
+        }
+    }
+    // The end of the line, reading on while the buffer holds only part of it.
+    const char *quebra = nullptr;
+    std::size_t procura = inicio_;
+    while (!(quebra = static_cast<const char *>(std::memchr(buffer_.data() + procura, '\n', fim_ - procura)))) {
+        const std::size_t vistos = fim_ - inicio_;
+        if (!enche()) break;
+        procura = inicio_ + vistos;
+    }
+    if (!falha_.empty() || (!quebra && inicio_ == fim_)) return false;
+
+    const std::size_t fim_da_linha = quebra ? static_cast<std::size_t>(quebra - buffer_.data()) : fim_;
+    std::size_t seguinte = quebra ? fim_da_linha + 1 : fim_;
+    std::string_view l(buffer_.data() + inicio_, fim_da_linha - inicio_);
+    if (ate_o_9999_) {
+        if (const std::size_t corte = fim_do_9999(l); corte != std::string_view::npos) {
+            l = l.substr(0, corte);
+            // The line end right after the record goes with it, not with what follows.
+            std::size_t resto = inicio_ + corte;
+            if (quebra && resto == fim_da_linha) resto += 1;
+            else if (quebra && resto + 1 == fim_da_linha && buffer_[resto] == '\r') resto += 2;
+            guarda_o_resto(resto);
+            parou_ = true;
+            seguinte = fim_;
+        }
+    }
+    if (l.ends_with('\r')) l.remove_suffix(1);
+    consumidos_ += seguinte - inicio_;
+    inicio_ = seguinte;
+    ++lidas_;
+    codificacao = classifica(l);
+    linha = l;
+    return true;
+}
+
+bool Leitor::vazia() {
+    std::string_view l;
+    Codificacao c;
+    bool vazia = true;
+    while (vazia && proxima(l, c)) vazia = so_brancos(l);
+    if (!falha_.empty()) return false;
+    recomeca();
+    return vazia;
+}
+
+Codificacao Leitor::codificacao() const {
+    switch (escolha_) {
+        case EscolhaCodificacao::Automatica:
+            // A UTF-8 input with some lines that are not UTF-8 (a line pasted from another
+            // program, say) stays UTF-8, and the report names those lines.
+            return invalidas_ > 0 && em_utf8_ == 0 ? Codificacao::Windows1252 : Codificacao::Utf8;
+        case EscolhaCodificacao::Utf8:
+            return Codificacao::Utf8;
+        case EscolhaCodificacao::Windows1252:
+            break;
+    }
+    return Codificacao::Windows1252;
+}
+
+const std::vector<int> &Leitor::lidas_como_windows1252() const {
+    static const std::vector<int> nenhuma;
+    return escolha_ == EscolhaCodificacao::Automatica && codificacao() == Codificacao::Utf8 ? invalidas_linhas_
+                                                                                            : nenhuma;
+}
+
+std::string_view Entrada::linha(std::size_t i) const {
+    const Trecho &t = trechos_[i];
+    return std::string_view(bytes_).substr(t.inicio, t.tamanho);
+}
+
+Codificacao Entrada::codificacao_da_linha(std::size_t i) const {
+    return trechos_[i].windows1252 ? Codificacao::Windows1252 : Codificacao::Utf8;
+}
+
+bool Entrada::vazia() const {
+    for (std::size_t i = 0; i < trechos_.size(); ++i)
+        if (!so_brancos(linha(i))) return false;
+    return true;
+}
+
+Entrada separa_linhas(std::string bytes, EscolhaCodificacao escolha, bool ate_o_9999) {
+    Entrada e;
+    e.bytes_.reserve(bytes.size());
+    Leitor leitor(std::move(bytes), escolha, ate_o_9999);
+    std::string_view l;
+    Codificacao c;
+    while (leitor.proxima(l, c)) {
+        e.trechos_.push_back({e.bytes_.size(), l.size(), c == Codificacao::Windows1252});
+        e.bytes_.append(l);
+    }
+    e.codificacao = leitor.codificacao();
+    e.lidas_como_windows1252 = leitor.lidas_como_windows1252();
+    e.depois_.assign(leitor.depois_do_fim());
+    e.parou_ = leitor.parou_no_9999();
+    return e;
 }
 
 Linha analisa_linha(std::string_view texto, int numero, Codificacao codificacao) {

@@ -66,7 +66,7 @@ struct NaoGravadas {
 
 class Validador {
 public:
-    Validador(Sessao &sessao, Relatorio &relatorio, const Opcoes &opcoes, const Entrada &entrada)
+    Validador(Sessao &sessao, Relatorio &relatorio, const Opcoes &opcoes, Leitor &entrada)
         : s_(sessao), r_(relatorio), e_(entrada), estrutura_(le_abertura(entrada), opcoes.estrutura), resumos_(relatorio) {
         r_.leiaute = estrutura_.leiaute().versao();
         r_.estrutura = opcoes.estrutura;
@@ -89,7 +89,7 @@ private:
 
     Sessao &s_;
     Relatorio &r_;
-    const Entrada &e_;
+    const Leitor &e_;
     Estrutura estrutura_;
     ResumosPorTipo resumos_;
     Argumentos argumentos_;  // of the line being replayed
@@ -238,13 +238,13 @@ void Validador::depois_do_fim() {
     const DepoisDoFim d = examina_depois_do_fim(e_.depois_do_fim());
     r_.assinatura = d.assinatura;
     if (d.estranhos > 0)
-        r_.acrescenta(static_cast<int>(e_.quantas()) + 1, "", TipoAchado::Estrutura,
+        r_.acrescenta(static_cast<int>(e_.lidas()) + 1, "", TipoAchado::Estrutura,
                       {std::to_string(d.estranhos) + " bytes depois do registro 9999 que não são uma assinatura digital"},
                       nome(Regra::Depois9999));
 }
 
 void Validador::encerra() {
-    estrutura_.encerra(static_cast<int>(e_.quantas()));
+    estrutura_.encerra(static_cast<int>(e_.lidas()));
     achados_de_estrutura();
     depois_do_fim();
     if (!linhas_9900_.empty()) confere_9900();
@@ -264,7 +264,7 @@ int executa_validar(const Opcoes &opcoes, std::ostream &saida, std::ostream &err
         erros << "escrivex: não foi possível criar um diretório temporário para a reprodução; indique um com -s\n";
         return kErroDeUso;
     }
-    const auto entrada = prepara_entrada(opcoes, destino, true, erros);
+    auto entrada = prepara_entrada(opcoes, destino, true, erros);
     if (!entrada) return kErroDeUso;
     Sessao sessao;
     if (!inicia(sessao, destino, opcoes.tabelas, erros)) return kErroDeUso;

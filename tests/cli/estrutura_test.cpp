@@ -43,11 +43,13 @@ std::ostream &operator<<(std::ostream &o, const Esperado &e) {
 std::vector<Esperado> achados(const Linhas &linhas, bool finas = true) {
     std::string texto;
     for (const std::string &l : linhas) texto += l + "\r\n";
-    const Entrada e = separa_linhas(std::move(texto), EscolhaCodificacao::Windows1252, true);
-    Estrutura estrutura(le_abertura(e), finas);
-    for (std::size_t i = 0; i < e.quantas(); ++i)
-        estrutura.processa(analisa_linha(e.linha(i), static_cast<int>(i + 1), e.codificacao_da_linha(i)));
-    estrutura.encerra(static_cast<int>(e.quantas()));
+    Leitor leitor(std::move(texto), EscolhaCodificacao::Windows1252, true);
+    Estrutura estrutura(le_abertura(leitor), finas);
+    std::string_view linha;
+    Codificacao codificacao;
+    while (leitor.proxima(linha, codificacao))
+        estrutura.processa(analisa_linha(linha, static_cast<int>(leitor.lidas()), codificacao));
+    estrutura.encerra(static_cast<int>(leitor.lidas()));
     std::vector<Esperado> v;
     for (const AchadoEstrutura &a : estrutura.retira_achados()) v.push_back({a.linha, a.registro, a.regra, a.mensagem});
     return v;

@@ -6,6 +6,7 @@
 
 #include "biblioteca.hpp"
 #include "codificacao.hpp"
+#include "processo.hpp"
 #include "rascunho.hpp"
 #include "relatorio.hpp"
 
@@ -152,6 +153,47 @@ TEST(SeparaLinhas, ArquivoTerminaNo9999) {
     EXPECT_EQ(cortada.depois_do_fim(), "SBRCAAEPDR0000\n\x30\n");
     // A draft is read to its end.
     EXPECT_EQ(separa_linhas(texto, EscolhaCodificacao::Automatica).quantas(), 6u);
+}
+
+// The reader of a file holds one block at a time: a line split between blocks, a line
+// longer than a block, a byte-order mark and a CRLF cut in two all come out as from one
+// block holding everything, and a second reading from the start gives the same again.
+TEST(Leitor, ArquivoLidoEmBlocosComoInteiro) {
+    const teste_cli::PastaTemporaria pasta;
+    const std::string caminho = pasta.caminho() + "/mes.txt";
+    const std::string longa = "|0150|" + std::string(10000, 'x') + "|";
+    const std::string texto = "\xEF\xBB\xBF|0000|Comércio|\r\n|0150|Com\xE9rcio|\r\n" + longa + "\r\n\r\n|9999|5|\r\n" +
+                              "SBRCAAEPDR0000\x30\x82";
+    teste_cli::grava(caminho, texto);
+    const Entrada inteira = separa_linhas(texto, EscolhaCodificacao::Automatica, true);
+    ASSERT_EQ(linhas_de(inteira),
+              (std::vector<std::string_view>{"|0000|Comércio|", "|0150|Com\xE9rcio|", longa, "", "|9999|5|"}));
+
+    for (const std::size_t bloco : {1, 2, 3, 7, 4096}) {
+        SCOPED_TRACE(bloco);
+        std::string erro;
+        std::optional<Leitor> leitor = Leitor::abre(caminho, EscolhaCodificacao::Automatica, true, erro, bloco);
+        ASSERT_TRUE(leitor) << erro;
+        EXPECT_EQ(leitor->tamanho(), texto.size());
+        for (int leitura = 0; leitura < 2; ++leitura) {
+            EXPECT_FALSE(leitor->vazia());
+            std::vector<std::string> linhas;
+            std::vector<int> windows1252;
+            std::string_view linha;
+            Codificacao c;
+            while (leitor->proxima(linha, c)) {
+                linhas.emplace_back(linha);
+                if (c == Codificacao::Windows1252) windows1252.push_back(static_cast<int>(leitor->lidas()));
+            }
+            EXPECT_EQ(leitor->falha(), "");
+            EXPECT_EQ(std::vector<std::string_view>(linhas.begin(), linhas.end()), linhas_de(inteira));
+            EXPECT_EQ(windows1252, std::vector<int>{2});
+            EXPECT_EQ(leitor->lidas_como_windows1252(), std::vector<int>{2});
+            EXPECT_EQ(leitor->codificacao(), Codificacao::Utf8);
+            EXPECT_EQ(leitor->depois_do_fim(), "SBRCAAEPDR0000\x30\x82");
+            ASSERT_TRUE(leitor->recomeca());
+        }
+    }
 }
 
 TEST(Codificacao, Windows1252IdaEVolta) {
