@@ -39,18 +39,31 @@ long data_de(std::string_view v) {
     return dia > dias ? 0 : ano * 10000 + mes * 100 + dia;
 }
 
-// Digits with at most one decimal comma, a digit on each side of it; `decimais` receives
-// the digits after the comma that carry a value: "1,6500" has the precision of "1,65".
-bool numero_do_leiaute(std::string_view v, int &decimais) {
-    const std::size_t virgula = v.find(',');
-    const std::string_view inteira = v.substr(0, virgula);
-    const std::string_view fracao = virgula == std::string_view::npos ? std::string_view() : v.substr(virgula + 1);
-    if (inteira.empty() || !std::all_of(inteira.begin(), inteira.end(), digito)) return false;
-    if (virgula != std::string_view::npos && (fracao.empty() || !std::all_of(fracao.begin(), fracao.end(), digito)))
-        return false;
-    const std::size_t significativas = fracao.find_last_not_of('0');
-    decimais = significativas == std::string_view::npos ? 0 : static_cast<int>(significativas + 1);
-    return true;
+// Digits with at most one decimal comma, a digit on each side of it: its form, read in
+// one pass (a line of items holds dozens of numbers). `decimais` counts the digits after
+// the comma that carry a value: "1,6500" has the precision of "1,65".
+struct FormaDoNumero {
+    bool valido = false;
+    bool virgula = false;
+    int decimais = 0;
+};
+
+FormaDoNumero numero_do_leiaute(std::string_view v) {
+    FormaDoNumero f;
+    std::size_t virgula = std::string_view::npos;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (digito(v[i])) continue;
+        if (v[i] != ',' || virgula != std::string_view::npos) return f;
+        virgula = i;
+    }
+    if (v.empty() || virgula == 0 || virgula + 1 == v.size()) return f;
+    f.valido = true;
+    if (virgula == std::string_view::npos) return f;
+    f.virgula = true;
+    std::size_t fim = v.size();
+    while (fim > virgula + 1 && v[fim - 1] == '0') --fim;
+    f.decimais = static_cast<int>(fim - virgula - 1);
+    return f;
 }
 
 // The form of an alphanumeric CNPJ: 12 digits or upper-case letters, at least one a
@@ -346,17 +359,17 @@ void Estrutura::confere_valor(const RegistroLeiaute &r, std::size_t k, const std
         return;
     }
     if (c.numerico && !(c.cnpj && cnpj_alfanumerico(v))) {
-        int decimais = 0;
-        if (!numero_do_leiaute(v, decimais))
+        const FormaDoNumero numero = numero_do_leiaute(v);
+        if (!numero.valido)
             return acha(l.numero, l.codigo, Regra::Forma,
                         campo(r, k) + " não é um número do leiaute (algarismos e no máximo uma vírgula decimal, " +
                             "sem separador de milhar): " + cita(v));
-        if (c.decimais < 0 && v.find(',') != std::string::npos)
+        if (c.decimais < 0 && numero.virgula)
             return acha(l.numero, l.codigo, Regra::Forma,
                         campo(r, k) + " com casas decimais, que o leiaute não prevê: " + cita(v));
-        if (decimais > std::max(c.decimais, 0))
+        if (numero.decimais > std::max(c.decimais, 0))
             return acha(l.numero, l.codigo, Regra::Forma,
-                        campo(r, k) + " com " + std::to_string(decimais) + " casas decimais, mais que as " +
+                        campo(r, k) + " com " + std::to_string(numero.decimais) + " casas decimais, mais que as " +
                             std::to_string(c.decimais) + " do leiaute: " + cita(v));
     }
     if (c.exato && c.tamanho > 0 && v.size() != static_cast<std::size_t>(c.tamanho))

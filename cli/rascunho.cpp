@@ -35,26 +35,26 @@ std::string_view codigo_de(std::string_view linha) {
     return codigo;
 }
 
-// The fields of `interior`, into the texts already in `campos`.
+// The fields of `interior`, into the texts already in `campos`. The "|" are sought byte by
+// byte: fields are short, and a line of items holds dozens of them.
 void separa_campos(std::string_view interior, std::vector<std::string> &campos) {
     std::size_t n = 0;
-    const auto poe = [&](std::string_view campo) {
+    const auto poe = [&](const char *inicio, const char *fim) {
+        const auto tamanho = static_cast<std::size_t>(fim - inicio);
         if (n < campos.size())
-            campos[n].assign(campo);
+            campos[n].assign(inicio, tamanho);
         else
-            campos.emplace_back(campo);
+            campos.emplace_back(inicio, tamanho);
         ++n;
     };
-    std::size_t inicio = 0;
-    while (true) {
-        const std::size_t fim = interior.find('|', inicio);
-        if (fim == std::string_view::npos) {
-            poe(interior.substr(inicio));
-            break;
+    const char *inicio = interior.data();
+    const char *const fim = inicio + interior.size();
+    for (const char *p = inicio; p != fim; ++p)
+        if (*p == '|') {
+            poe(inicio, p);
+            inicio = p + 1;
         }
-        poe(interior.substr(inicio, fim - inicio));
-        inicio = fim + 1;
-    }
+    poe(inicio, fim);
     campos.resize(n);
 }
 

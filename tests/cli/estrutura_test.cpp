@@ -144,6 +144,21 @@ const Caso kCasos[] = {
      {{14, "C100", Regra::Forma,
        "campo 12 (VL_DOC) não é um número do leiaute (algarismos e no máximo uma vírgula decimal, sem separador "
        "de milhar): \"1.000,00\""}}},
+    {"vírgula sem algarismo antes", [](Linhas &v) { troca(v, "C100", 12, ",50"); },
+     {{14, "C100", Regra::Forma,
+       "campo 12 (VL_DOC) não é um número do leiaute (algarismos e no máximo uma vírgula decimal, sem separador "
+       "de milhar): \",50\""}}},
+    {"vírgula sem algarismo depois e duas vírgulas",
+     [](Linhas &v) {
+         troca(v, "C100", 12, "10,");
+         troca(v, "C100", 14, "1,2,3");
+     },
+     {{14, "C100", Regra::Forma,
+       "campo 12 (VL_DOC) não é um número do leiaute (algarismos e no máximo uma vírgula decimal, sem separador "
+       "de milhar): \"10,\""},
+      {14, "C100", Regra::Forma,
+       "campo 14 (VL_DESC) não é um número do leiaute (algarismos e no máximo uma vírgula decimal, sem separador "
+       "de milhar): \"1,2,3\""}}},
     {"casas decimais demais", [](Linhas &v) { troca(v, "C170", 27, "1,65001"); },
      {{16, "C170", Regra::Forma, "campo 27 (ALIQ_PIS) com 5 casas decimais, mais que as 4 do leiaute: \"1,65001\""}}},
     {"zeros à direita não são casas decimais", [](Linhas &v) { troca(v, "C170", 27, "1,650000"); }, {}},
