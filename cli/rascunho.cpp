@@ -16,6 +16,9 @@ namespace {
 
 constexpr std::string_view kMarcaUtf8 = "\xEF\xBB\xBF";
 
+// The least that one read asks for, however small the input was when it was opened.
+constexpr std::uint64_t kPaginas = 16 * 1024;
+
 bool branco(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 bool so_brancos(std::string_view s) {
@@ -216,8 +219,8 @@ std::size_t Leitor::le_fonte(char *destino, std::size_t n) {
         const ssize_t k = ::read(fd_.get(), destino, n);
         if (k >= 0) return static_cast<std::size_t>(k);
         if (errno == EINTR) continue;
-        falha_ = caminho_ + ": " + motivo_de(errno) + " (leitura interrompida depois da linha " +
-                 std::to_string(lidas_) + ")";
+        falha_ = caminho_ + ": " + motivo_de(errno);
+        if (lidas_ > 0) falha_ += " (leitura interrompida depois da linha " + std::to_string(lidas_) + ")";
         return 0;
     }
 }
@@ -231,8 +234,12 @@ bool Leitor::enche() {
         fim_ -= inicio_;
         inicio_ = 0;
     }
-    if (buffer_.size() - fim_ < bloco_) buffer_.resize(fim_ + bloco_);
-    const std::size_t n = le_fonte(buffer_.data() + fim_, bloco_);
+    // A small input takes a small buffer: a block is no larger than the input as it was
+    // opened, or than a few pages for a file that has grown since.
+    const auto pedido = static_cast<std::size_t>(
+        std::min<std::uint64_t>(bloco_, std::max<std::uint64_t>(tamanho_ + 1, kPaginas)));
+    if (buffer_.size() - fim_ < pedido) buffer_.resize(fim_ + pedido);
+    const std::size_t n = le_fonte(buffer_.data() + fim_, pedido);
     if (n == 0) {
         esgotada_ = true;
         return false;

@@ -2,6 +2,10 @@
 // mapping the fields of a line to the parameters of its record function.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <optional>
 
 #include "biblioteca.hpp"
@@ -194,6 +198,39 @@ TEST(Leitor, ArquivoLidoEmBlocosComoInteiro) {
             ASSERT_TRUE(leitor->recomeca());
         }
     }
+}
+
+// A file that stops being readable midway ends the lines with the reason, never as if
+// the file ended there. The file's descriptor is swapped for one of a folder, whose
+// reads fail.
+TEST(Leitor, LeituraQueFalhaNoMeioEUmaFalha) {
+    const teste_cli::PastaTemporaria pasta;
+    const std::string caminho = pasta.caminho() + "/rascunho.txt";
+    teste_cli::grava(caminho, "|0000|1|\n|0001|0|\n|0990|2|\n");
+    std::string erro;
+    std::optional<Leitor> leitor = Leitor::abre(caminho, EscolhaCodificacao::Automatica, false, erro, 9);
+    ASSERT_TRUE(leitor) << erro;
+    std::string_view linha;
+    Codificacao c;
+    ASSERT_TRUE(leitor->proxima(linha, c));
+    EXPECT_EQ(linha, "|0000|1|");
+
+    int fd = -1;
+    for (const auto &entrada : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        if (std::filesystem::read_symlink(entrada.path(), ec) == std::filesystem::path(caminho))
+            fd = std::stoi(entrada.path().filename().string());
+    }
+    if (fd < 0) GTEST_SKIP() << "/proc/self/fd does not name the file's descriptor";
+    const int pasta_fd = ::open(pasta.caminho().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(pasta_fd, 0);
+    ASSERT_EQ(::dup2(pasta_fd, fd), fd);
+    ::close(pasta_fd);
+
+    EXPECT_FALSE(leitor->proxima(linha, c));
+    EXPECT_EQ(leitor->falha(), caminho + ": não foi possível ler o arquivo (leitura interrompida depois da linha 1)");
+    EXPECT_FALSE(leitor->proxima(linha, c));
+    EXPECT_EQ(leitor->lidas(), 1u);
 }
 
 TEST(Codificacao, Windows1252IdaEVolta) {
