@@ -35,7 +35,6 @@ public:
     static std::optional<Leitor> abre(const std::string &caminho, EscolhaCodificacao escolha, bool ate_o_9999,
                                       std::string &erro, std::size_t bloco = kBloco);
 
-
     // The next line without its line end (a UTF-8 byte-order mark dropped from the first)
     // and the encoding to read it in. The view lasts until the next call. False at the end
     // of the lines, and when the input could no longer be read (falha says why). With
@@ -83,7 +82,6 @@ private:
     void zera();
     bool enche();
     std::size_t le_fonte(char *destino, std::size_t n);
-    bool segura(std::size_t n);
     void guarda_o_resto(std::size_t de);
     Codificacao classifica(std::string_view linha);
 
@@ -114,6 +112,7 @@ private:
 // copied freely.
 class Entrada {
 public:
+    // As Leitor::codificacao and Leitor::lidas_como_windows1252.
     Codificacao codificacao = Codificacao::Utf8;
     std::vector<int> lidas_como_windows1252;
 
