@@ -1,9 +1,7 @@
 #include "medida.hpp"
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,8 +23,6 @@
 #else
 #define ESCRIVEX_COM_CALLGRIND 0
 #endif
-
-extern char **environ;
 
 namespace bancada {
 
@@ -210,36 +206,9 @@ Medida mede_em_processo_novo(const std::string &programa, const Pedido &pedido) 
         programa,  "--medida",           std::to_string(pedido.linhas), "--tabelas", pedido.tabelas.string(),
         "--pasta", pedido.pasta.string()};
     if (pedido.mantem) argumentos.push_back("--manter");
-    std::vector<char *> argv;
-    for (std::string &a : argumentos) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    int tubo[2];
-    if (::pipe2(tubo, O_CLOEXEC) != 0) throw std::runtime_error("pipe falhou");
-    posix_spawn_file_actions_t acoes;
-    posix_spawn_file_actions_init(&acoes);
-    posix_spawn_file_actions_adddup2(&acoes, tubo[1], STDOUT_FILENO);
-    pid_t filho = 0;
-    const int erro = posix_spawn(&filho, programa.c_str(), &acoes, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&acoes);
-    ::close(tubo[1]);
-    if (erro != 0) {
-        ::close(tubo[0]);
-        throw std::runtime_error("não foi possível iniciar " + programa);
-    }
-    std::string saida;
-    char bloco[4096];
-    for (ssize_t n; (n = ::read(tubo[0], bloco, sizeof bloco)) != 0;) {
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) break;
-        saida.append(bloco, static_cast<std::size_t>(n));
-    }
-    ::close(tubo[0]);
-    int estado = 0;
-    while (::waitpid(filho, &estado, 0) < 0 && errno == EINTR) {
-    }
-    const std::optional<Medida> m = le_descricao(saida);
-    if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0 || !m)
+    const Execucao e = executa_programa(argumentos);
+    const std::optional<Medida> m = le_descricao(e.saida);
+    if (e.estado != 0 || !m)
         throw std::runtime_error("a medida de " + std::to_string(pedido.linhas) + " linhas falhou");
     return *m;
 }
