@@ -81,15 +81,20 @@ std::optional<char32_t> le_utf8(std::string_view s, std::size_t &i) {
 
 const char *nome(Codificacao c) { return c == Codificacao::Utf8 ? "UTF-8" : "Windows-1252"; }
 
+std::size_t prefixo_ascii(std::string_view bytes) {
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        uint64_t oito;
+        std::memcpy(&oito, bytes.data() + i, 8);
+        if ((oito & 0x8080808080808080ULL) != 0) break;
+    }
+    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+    return i;
+}
+
 bool utf8_valido(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
-        // Runs of ASCII, most of a file, eight bytes at a time.
-        while (i + 8 <= bytes.size()) {
-            uint64_t oito;
-            std::memcpy(&oito, bytes.data() + i, 8);
-            if ((oito & 0x8080808080808080ULL) != 0) break;
-            i += 8;
-        }
+        i += prefixo_ascii(bytes.substr(i));
         if (i < bytes.size() && !le_utf8(bytes, i)) return false;
     }
     return true;

@@ -14,6 +14,11 @@ const char *nome(Codificacao c);
 
 bool utf8_valido(std::string_view bytes);
 
+// How many bytes at the start of `bytes` are ASCII, the same in both encodings; read
+// eight at a time, since most of a file is ASCII.
+std::size_t prefixo_ascii(std::string_view bytes);
+inline bool so_ascii(std::string_view bytes) { return prefixo_ascii(bytes) == bytes.size(); }
+
 // The Windows-1252 bytes of a UTF-8 text; nothing when it is not valid UTF-8 or holds a
 // character that Windows-1252 cannot write. `coluna` receives the 1-based position (in
 // characters) of the first character that failed.

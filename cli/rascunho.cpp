@@ -68,19 +68,6 @@ std::string problema_de_forma(std::string_view linha) {
            "ou algarismos entre os dois primeiros \"|\"";
 }
 
-// Nothing but ASCII, the same bytes in both encodings; eight bytes at a time.
-bool so_ascii(std::string_view s) {
-    std::size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8) {
-        uint64_t oito;
-        std::memcpy(&oito, s.data() + i, 8);
-        if ((oito & 0x8080808080808080ULL) != 0) return false;
-    }
-    for (; i < s.size(); ++i)
-        if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
-    return true;
-}
-
 // Converts the line to Windows-1252; false, with the reason, when it cannot.
 bool para_windows1252(std::string_view linha, Codificacao codificacao, std::string &saida, std::string &problema) {
     if (codificacao == Codificacao::Windows1252 || so_ascii(linha)) {
@@ -186,6 +173,7 @@ std::optional<Leitor> Leitor::abre(const std::string &caminho, EscolhaCodificaca
 }
 
 void Leitor::zera() {
+    desde_o_inicio_ = true;
     inicio_ = fim_ = 0;
     na_memoria_ = 0;
     esgotada_ = comecou_ = parou_ = false;
@@ -198,6 +186,15 @@ void Leitor::zera() {
 }
 
 bool Leitor::recomeca() {
+    // The buffer still holding the input from its first byte (a look that read its first
+    // lines only): the reading starts over from there, without reading it again.
+    if (desde_o_inicio_ && falha_.empty()) {
+        const std::size_t fim = fim_, na_memoria = na_memoria_;
+        const bool esgotada = esgotada_;
+        zera();
+        fim_ = fim, na_memoria_ = na_memoria, esgotada_ = esgotada;
+        return true;
+    }
     zera();
     if (fd_.get() >= 0 && ::lseek(fd_.get(), 0, SEEK_SET) != 0) {
         falha_ = caminho_ + ": " + motivo_de(errno);
@@ -230,6 +227,7 @@ std::size_t Leitor::le_fonte(char *destino, std::size_t n) {
 bool Leitor::enche() {
     if (esgotada_) return false;
     if (inicio_ > 0) {
+        desde_o_inicio_ = false;
         std::memmove(buffer_.data(), buffer_.data() + inicio_, fim_ - inicio_);
         fim_ -= inicio_;
         inicio_ = 0;
@@ -250,6 +248,7 @@ bool Leitor::enche() {
 
 // What follows the line of 9999, from `de` in the buffer to the end of the source.
 void Leitor::guarda_o_resto(std::size_t de) {
+    desde_o_inicio_ = false;
     depois_.assign(buffer_.data() + de, fim_ - de);
     char bloco[1 << 16];
     while (!esgotada_) {

@@ -95,6 +95,7 @@ private:
 
     std::vector<char> buffer_;
     std::size_t inicio_ = 0, fim_ = 0;  // the bytes of buffer_ not yet handed out
+    bool desde_o_inicio_ = true;        // buffer_ holds the input from its first byte
     std::size_t na_memoria_ = 0;        // bytes of memoria_ already in the buffer
     bool esgotada_ = false;             // the source gave everything it had
     bool comecou_ = false;              // the byte-order mark was looked for

@@ -83,8 +83,9 @@ private:
     void trata_9900(const Linha &l);
     void chama_9900(int linha);
     void confere_9900();
+    // `indice_do_tipo`: IdxOfReg of the line's code, when known.
     Resultado chama(const Linha &l, const Registro &r, std::span<const std::string_view> argumentos,
-                    bool com_linhas);
+                    bool com_linhas, int indice_do_tipo = -1);
     void nao_passada(const Linha &l, int ordem, TipoAchado tipo, std::string motivo);
 
     Sessao &s_;
@@ -131,7 +132,7 @@ void Validador::reproduz(const Linha &l, int indice_do_tipo, int ordem) {
                                l.codigo + " tem " + campos_aceitos(l.codigo));
     std::string problema;
     if (!argumentos_.de(*r, l, problema)) return nao_passada(l, ordem, TipoAchado::Formato, problema);
-    if (!chama(l, *r, argumentos_.valores, false).gravada) nao_gravadas_.conta(l.codigo, ordem);
+    if (!chama(l, *r, argumentos_.valores, false, indice_do_tipo).gravada) nao_gravadas_.conta(l.codigo, ordem);
 }
 
 // A closing record of the file: the library writes its own at the same place, and the
@@ -219,8 +220,8 @@ void Validador::confere_9900() {
 }
 
 Resultado Validador::chama(const Linha &l, const Registro &r, std::span<const std::string_view> argumentos,
-                           bool com_linhas) {
-    ResumoRegistro &g = resumos_(l.codigo);
+                           bool com_linhas, int indice_do_tipo) {
+    ResumoRegistro &g = resumos_(l.codigo, indice_do_tipo);
     ++g.passadas;
     Resultado res = s_.chama(r, argumentos, com_linhas);
     ++(res.gravada ? g.gravadas : g.rejeitadas);

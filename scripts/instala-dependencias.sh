@@ -47,10 +47,11 @@ fi
 # The runtime libraries of the clang just installed, of its own version.
 versao_clang=$(clang -dumpversion | cut -d. -f1)
 rt="libclang-rt-${versao_clang}-dev"
-if ! dpkg-query -W -f='${Status}' "$rt" 2>/dev/null | grep -q "install ok installed"; then
+if ! instalado "$rt"; then
   echo "Instalando: $rt"
-  sudo_se_preciso apt-get update -qq
-  sudo_se_preciso env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$rt"
+  sudo_se_preciso apt-get update -qq -o DPkg::Lock::Timeout=600
+  sudo_se_preciso env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    -o DPkg::Lock::Timeout=600 "$rt"
 fi
 
 # pt_BR and en_US, so that the decimal separator is tested under more than one setting.

@@ -133,11 +133,16 @@ struct Registro {
     // parameters do not follow the layout's order; fields are then normalised, traced
     // and written in the layout's order.
     std::span<const uint8_t> leiaute = {};
-    // The longest line the entry can write ("|CODE|", every field at its size and "|", the
-    // fixed text), set by define_entrada; 0: not known.
+    // The longest line the entry can write, set by define_entrada; 0: not known.
     uint32_t maior_linha = 0;
 
     constexpr int n_parametros() const { return parametros >= 0 ? parametros : static_cast<int>(campos.size()); }
+    // "|CODE|", every field at its size (a date at its eight digits) and its "|", the fixed text.
+    constexpr uint64_t conta_maior_linha() const {
+        uint64_t maior = 6 + (fixo ? std::string_view(fixo).size() + 1 : 0);
+        for (const Campo &c : campos) maior += static_cast<uint64_t>(c.tipo == Tipo::D && c.tamanho < 8 ? 8 : c.tamanho) + 1;
+        return maior;
+    }
 };
 
 namespace detalhe {
@@ -152,6 +157,7 @@ inline constexpr const char *kCabecalhos[kUltimoRegistro + 1] = {
 // to compile with this name in the message.
 void codigo_de_exportacao_fora_do_leiaute();
 void campo_com_tamanho_menor_que_1();
+void texto_fixo_com_campos_fora_de_ordem();
 }  // namespace detalhe
 
 // Completes an entry from its export's name: the code (its first four characters), the
@@ -162,9 +168,10 @@ consteval Registro define_entrada(std::string_view exportacao, Registro r) {
     // Every field keeps at least one character.
     for (const Campo &c : r.campos)
         if (c.tamanho < 1) detalhe::campo_com_tamanho_menor_que_1();
+    // Fields in the layout's order make the line themselves: there is no place for a fixed text.
+    if (r.fixo && !r.leiaute.empty()) detalhe::texto_fixo_com_campos_fora_de_ordem();
     r.tipo = tipo;
-    uint64_t maior = 6 + (r.fixo ? std::string_view(r.fixo).size() + 1 : 0);
-    for (const Campo &c : r.campos) maior += static_cast<uint64_t>(c.tipo == Tipo::D && c.tamanho < 8 ? 8 : c.tamanho) + 1;
+    const uint64_t maior = r.conta_maior_linha();
     r.maior_linha = maior < (uint64_t{1} << 20) ? static_cast<uint32_t>(maior) : 0;
     r.codigo = kCodigos[static_cast<std::size_t>(tipo)].data();
     r.exportacao = exportacao.data();

@@ -32,18 +32,8 @@ public:
         : textos_(textos), n_(std::clamp(n, 0, kMaxCampos)) {
         static_assert(kMaxCampos <= 64, "one bit per argument");
         for (int i = 0; i < n_; ++i) {
-            const EscrivexTexto t = textos[i];
-            // A constant with a length of 0 or more, the usual text, in one read of its
-            // two counts (reference count first, then length, little-endian).
-            uint64_t contagens = 0;
-            if constexpr (std::endian::native == std::endian::little)
-                if (t) std::memcpy(&contagens, t - sizeof contagens, sizeof contagens);
-            if ((contagens & 0x80000000U) != 0 && static_cast<int64_t>(contagens) >= 0) {
-                valores[i] = std::string_view(t, static_cast<std::size_t>(contagens >> 32));
-                continue;
-            }
             bool contado = false;
-            valores[i] = toma_texto(t, contado);
+            valores[i] = toma_texto(textos[i], contado);
             if (contado) contados_ |= uint64_t{1} << i;
         }
     }
@@ -155,24 +145,11 @@ void aplica_efeitos(const Chamada &ch) {
     }
 }
 
-// DD/MM/YYYY exactly, the usual form, naming a real date: its eight digits, as FormataData
-// writes them.
-bool data_usual(std::string_view b, std::string &oito) {
-    if (b.size() != 10 || b[2] != '/' || b[5] != '/') return false;
-    for (const std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
-        if (b[i] < '0' || b[i] > '9') return false;
-    const auto num = [&](std::size_t i) { return (b[i] - '0') * 10 + (b[i + 1] - '0'); };
-    if (!plataforma::data_existe(num(0), num(3), num(6) * 100 + num(8))) return false;
-    const char digitos[8] = {b[0], b[1], b[3], b[4], b[6], b[7], b[8], b[9]};
-    oito.assign(digitos, 8);
-    return true;
-}
-
 // A date field: FormataData, with its observation when the value does not read, then
 // the numeric normaliser with size 8.
 [[gnu::noinline]] std::size_t normaliza_data(Chamada &ch, int k) {
     const auto i = static_cast<std::size_t>(k);
-    if (!data_usual(ch.brutos[i], ch.auxiliares[i]) && !formata_data(ch.brutos[i], ch.auxiliares[i]))
+    if (!formata_data(ch.brutos[i], ch.auxiliares[i]))
         ch.observacao(rotulo_armazenado(*ch.registro, k) +
                       "\tData em formato não reconhecido, gravada vazia - Esperado: DD/MM/AAAA; Passado: "_cp1252 +
                       escapa_controles(ch.brutos[i]));
@@ -211,22 +188,6 @@ inline void normaliza_no_fim(Chamada &ch, int k) {
         observa_excesso(ch, k, tamanho, passados);
 }
 
-// Room for every field of the call at once: a field never grows beyond its raw value,
-// or the eight digits of a date, and its "|".
-std::size_t espaco_dos_campos(const Chamada &ch, int n) {
-    std::size_t brutos = 0;
-    for (int k = 1; k <= n; ++k) brutos += ch.brutos[static_cast<std::size_t>(k)].size();
-    constexpr std::size_t kFolga = 9;  // a date and its "|"
-    if (brutos <= 65536) return brutos + kFolga * static_cast<std::size_t>(n);
-    // A huge text in a short field takes no more room than the field.
-    std::size_t espaco = 0;
-    for (int k = 1; k <= n; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        espaco += espaco_normalizado(ch.brutos[i], ch.registro->campos[i - 1].tamanho) + kFolga;
-    }
-    return espaco;
-}
-
 // Every field in the layout's order, the fixed text in its place: the line itself. The
 // fields of kinds C and N are written straight into the room made for them.
 void normaliza_em_ordem(Chamada &ch) {
@@ -237,10 +198,8 @@ void normaliza_em_ordem(Chamada &ch) {
         return;
     }
     const int n = static_cast<int>(r.campos.size());
-    const std::size_t fixo = r.fixo ? std::char_traits<char>::length(r.fixo) + 1 : 0;
-    // The room for the longest line the entry writes, when known, saves a look at every
-    // raw value.
-    ch.campos.reserva(r.maior_linha != 0 ? r.maior_linha : espaco_dos_campos(ch, n) + fixo);
+    // The room for the longest line the entry writes: the fields are written in place.
+    ch.campos.reserva(r.maior_linha != 0 ? r.maior_linha : static_cast<std::size_t>(r.conta_maior_linha()));
     // What the loop reads, held apart from the bytes it writes (which could alias them).
     const Campo *const campos = r.campos.data();
     const std::string_view *const brutos = ch.brutos.data();

@@ -4,6 +4,7 @@
 #include "platform/plataforma.hpp"
 #include "saida.hpp"
 #include "texto.hpp"
+#include "vez.hpp"
 
 using namespace escrivex;
 
@@ -68,23 +69,35 @@ const char *item(const Lista &lista, int32_t i) {
 
 extern "C" {
 
-ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_UltimoRetorno(void) { return ultima_chamada().retorno; }
+// What the last call left is read in the library's turn, like any call: a call in
+// progress on another thread is changing it, and reading the lines completes them.
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_UltimoRetorno(void) {
+    const Vez vez("Escrivex_UltimoRetorno", {}, Vez::Reentrada::permitida);
+    return ultima_chamada().retorno;
+}
 
 ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_QuantidadeErros(void) {
+    const Vez vez("Escrivex_QuantidadeErros", {}, Vez::Reentrada::permitida);
     return static_cast<int32_t>(ultima_chamada().erros.size());
 }
 
-ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_Erro(int32_t i) { return item(ultima_chamada().erros, i); }
+ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_Erro(int32_t i) {
+    const Vez vez("Escrivex_Erro", {}, Vez::Reentrada::permitida);
+    return item(ultima_chamada().erros, i);
+}
 
 ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_QuantidadeObservacoes(void) {
+    const Vez vez("Escrivex_QuantidadeObservacoes", {}, Vez::Reentrada::permitida);
     return static_cast<int32_t>(ultima_chamada().observacoes.size());
 }
 
 ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_Observacao(int32_t i) {
+    const Vez vez("Escrivex_Observacao", {}, Vez::Reentrada::permitida);
     return item(ultima_chamada().observacoes, i);
 }
 
 ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_UltimasLinhas(int32_t *tamanho) {
+    const Vez vez("Escrivex_UltimasLinhas", {}, Vez::Reentrada::permitida);
     const std::string &linhas = ultima_chamada().linhas();
     if (tamanho) *tamanho = static_cast<int32_t>(linhas.size());
     return linhas.c_str();

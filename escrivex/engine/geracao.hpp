@@ -51,6 +51,8 @@ struct Diagnostico {
     // linhas() copies it when asked.
     mutable std::string copiadas;
     mutable std::string_view deixada;
+    // The line left where it was built, copied after the others.
+    void copia_deixada() const;
 };
 
 const Diagnostico &ultima_chamada();

@@ -111,7 +111,24 @@ std::size_t formata_cnpj(std::string_view bruto, int64_t tamanho, std::string &s
     return mantidos;
 }
 
+namespace {
+
+// DD/MM/YYYY exactly, naming a real date: the usual form, read without the general reader.
+bool data_usual(std::string_view b, std::string &oito) {
+    if (b.size() != 10 || b[2] != '/' || b[5] != '/') return false;
+    for (const std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (b[i] < '0' || b[i] > '9') return false;
+    const auto num = [&](std::size_t i) { return (b[i] - '0') * 10 + (b[i + 1] - '0'); };
+    if (!plataforma::data_existe(num(0), num(3), num(6) * 100 + num(8))) return false;
+    const char digitos[8] = {b[0], b[1], b[3], b[4], b[6], b[7], b[8], b[9]};
+    oito.assign(digitos, 8);
+    return true;
+}
+
+}  // namespace
+
 bool formata_data(std::string_view bruto, std::string &saida) {
+    if (data_usual(bruto, saida)) return true;
     std::string_view aparado = bruto;
     while (!aparado.empty() && branco(aparado.front())) aparado.remove_prefix(1);
     while (!aparado.empty() && branco(aparado.back())) aparado.remove_suffix(1);

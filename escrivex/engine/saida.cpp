@@ -65,9 +65,13 @@ std::string inteiro(long long n) { return std::to_string(n); }
 
 const Diagnostico &ultima_chamada() { return diagnostico(); }
 
-const std::string &Diagnostico::linhas() const {
+void Diagnostico::copia_deixada() const {
     if (!deixada.empty()) copiadas.append(deixada).append(kFimDeLinha);
     deixada = {};
+}
+
+const std::string &Diagnostico::linhas() const {
+    copia_deixada();
     return copiadas;
 }
 
@@ -90,8 +94,7 @@ bool acrescenta_linha(std::string_view texto, bool estavel) {
     Geracao &g = geracao();
     if (pl::acrescenta(g.ArquivoSPED, texto, kFimDeLinha)) {
         Diagnostico &d = diagnostico();
-        if (!d.deixada.empty()) d.copiadas.append(d.deixada).append(kFimDeLinha);
-        d.deixada = {};
+        d.copia_deixada();
         if (estavel && !texto.empty())
             d.deixada = texto;
         else

@@ -61,9 +61,7 @@ int campos_da_linha(std::string_view linha) {
 std::vector<std::string> fora_do_leiaute(std::string_view arquivo,
                                          std::initializer_list<std::string_view> sem_conferir) {
     std::vector<std::string> fora;
-    // The lines split here, not by the shared helpers, which the fuzz target does not link.
-    for (std::size_t inicio = 0, fim; (fim = arquivo.find("\r\n", inicio)) != std::string_view::npos; inicio = fim + 2) {
-        const std::string linha(arquivo.substr(inicio, fim - inicio));
+    for (const std::string &linha : linhas(arquivo)) {
         const std::string_view codigo = std::string_view(linha).substr(1, 4);
         if (std::find(sem_conferir.begin(), sem_conferir.end(), codigo) != sem_conferir.end()) continue;
         const std::optional<int> campos = campos_do_leiaute(codigo);

@@ -173,7 +173,9 @@ TEST(Leitor, ArquivoLidoEmBlocosComoInteiro) {
     ASSERT_EQ(linhas_de(inteira),
               (std::vector<std::string_view>{"|0000|Comércio|", "|0150|Com\xE9rcio|", longa, "", "|9999|5|"}));
 
-    for (const std::size_t bloco : {1, 2, 3, 7, 4096}) {
+    // The default block holds the whole file: starting over reads nothing again.
+    constexpr std::size_t kBlocos[] = {1, 2, 3, 7, 4096, Leitor::kBloco};
+    for (const std::size_t bloco : kBlocos) {
         SCOPED_TRACE(bloco);
         std::string erro;
         std::optional<Leitor> leitor = Leitor::abre(caminho, EscolhaCodificacao::Automatica, true, erro, bloco);
