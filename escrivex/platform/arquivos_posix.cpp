@@ -12,12 +12,6 @@
 namespace escrivex::plataforma {
 namespace {
 
-// A path as the system takes it; nothing when it holds a zero byte.
-std::optional<std::string> caminho_do_sistema(std::string_view caminho) {
-    if (caminho.find('\0') != std::string_view::npos) return std::nullopt;
-    return std::string(caminho);
-}
-
 bool stat_de(std::string_view caminho, struct stat &info) {
     const auto c = caminho_do_sistema(caminho);
     return c && ::stat(c->c_str(), &info) == 0;

@@ -13,4 +13,11 @@ std::string junta(std::string_view diretorio, std::string_view arquivo) {
     return caminho;
 }
 
+bool nomeia_algo(std::string_view caminho) { return caminho.find('\0') == std::string_view::npos; }
+
+std::optional<std::string> caminho_do_sistema(std::string_view caminho) {
+    if (!nomeia_algo(caminho)) return std::nullopt;
+    return std::string(caminho);
+}
+
 }  // namespace escrivex::plataforma

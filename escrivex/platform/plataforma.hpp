@@ -57,6 +57,10 @@ inline constexpr char separador = '/';
 
 // Directory + separator + file name; the separator is always appended, as given.
 std::string junta(std::string_view diretorio, std::string_view arquivo);
+// Paths holding a zero byte name nothing on any system.
+bool nomeia_algo(std::string_view caminho);
+// A path as the system takes it; nothing when it holds a zero byte.
+std::optional<std::string> caminho_do_sistema(std::string_view caminho);
 
 // Paths holding a zero byte name nothing on this system: they never exist.
 bool diretorio_existe(std::string_view caminho);

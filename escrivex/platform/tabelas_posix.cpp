@@ -42,10 +42,6 @@ bool assentado(long long alteracao_ns, long long inicio_da_leitura_ns) {
     return alteracao_ns < inicio_da_leitura_ns;
 }
 
-
-// Paths holding a zero byte name nothing on this system.
-bool nomeia_algo(const std::string &caminho) { return caminho.find('\0') == std::string::npos; }
-
 }  // namespace
 
 std::optional<IdentidadeArquivo> identidade_arquivo(const std::string &caminho) {

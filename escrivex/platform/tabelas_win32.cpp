@@ -37,9 +37,6 @@ std::optional<IdentidadeArquivo> identidade_de(HANDLE arquivo) {
     return id;
 }
 
-// Paths holding a zero byte name nothing on this system.
-bool nomeia_algo(const std::string &caminho) { return caminho.find('\0') == std::string::npos; }
-
 HANDLE abre(const std::string &caminho, DWORD acesso) {
     return CreateFileA(caminho.c_str(), acesso, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
