@@ -118,9 +118,11 @@ bool acrescenta(std::string_view caminho, std::string_view bytes, std::string_vi
     Aberto &a = aberto_para(caminho);
     const HANDLE arquivo = descritor(a, caminho);
     if (arquivo == INVALID_HANDLE_VALUE) return false;
-    // The line and its end in one buffer, so that they reach the file in one write.
-    static std::string linha;
-    linha.assign(bytes).append(fim);
+    // The line and its end in one buffer, so that they reach the file in one write; a
+    // block with no end to add goes as it is.
+    static std::string juntos;
+    std::string_view linha = bytes;
+    if (!fim.empty()) linha = juntos.assign(bytes).append(fim);
     if (linha.size() > MAXDWORD) return false;
     const DWORD total = static_cast<DWORD>(linha.size());
     OVERLAPPED no_fim{};  // both offsets all ones: at the end of the file as it stands
