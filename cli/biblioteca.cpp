@@ -3,7 +3,6 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <stdexcept>
 
 #include "codificacao.hpp"
@@ -20,15 +19,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using PorCodigo = std::map<std::string, std::vector<const Registro *>, std::less<>>;
-
-const PorCodigo &por_codigo() {
-    static const PorCodigo mapa = [] {
-        PorCodigo m;
-        for (const Registro *r : catalogo::todos()) m[r->codigo].push_back(r);
-        return m;
+// The catalogue's entries of each record type, by its index in the registry.
+using PorIndice = std::array<std::vector<const Registro *>, kUltimoRegistro + 1>;
+const PorIndice &por_indice() {
+    static const PorIndice tabela = [] {
+        PorIndice t;
+        for (const Registro *r : catalogo::todos()) t[static_cast<std::size_t>(IdxOfReg(r->codigo))].push_back(r);
+        return t;
     }();
-    return mapa;
+    return tabela;
 }
 
 }  // namespace
@@ -38,20 +37,10 @@ int ordem_do_bloco(char bloco) {
     return i == std::string_view::npos ? -1 : static_cast<int>(i);
 }
 
-std::span<const Registro *const> entradas_de(std::string_view codigo) {
-    const auto it = por_codigo().find(codigo);
-    if (it == por_codigo().end()) return {};
-    return it->second;
-}
+std::span<const Registro *const> entradas_de(std::string_view codigo) { return entradas_de(IdxOfReg(codigo)); }
 
 std::span<const Registro *const> entradas_de(int indice) {
-    static const auto por_indice = [] {
-        std::array<std::span<const Registro *const>, kUltimoRegistro + 1> t{};
-        for (const auto &[codigo, entradas] : por_codigo())
-            if (const int i = IdxOfReg(codigo); i > 0) t[static_cast<std::size_t>(i)] = entradas;
-        return t;
-    }();
-    return indice > 0 && indice <= kUltimoRegistro ? por_indice[static_cast<std::size_t>(indice)]
+    return indice > 0 && indice <= kUltimoRegistro ? por_indice()[static_cast<std::size_t>(indice)]
                                                    : std::span<const Registro *const>{};
 }
 
@@ -177,11 +166,6 @@ std::optional<std::string> Sessao::inicia(const std::string &saida, const std::s
     }
     aberta_ = true;
     return std::nullopt;
-}
-
-Resultado Sessao::chama(const Registro &r, std::span<const std::string> argumentos, bool com_linhas) {
-    const std::vector<std::string_view> vistas(argumentos.begin(), argumentos.end());
-    return chama(r, vistas, com_linhas);
 }
 
 Resultado Sessao::chama(const Registro &r, std::span<const std::string_view> argumentos, bool com_linhas) {

@@ -80,7 +80,6 @@ public:
     std::optional<std::string> inicia(const std::string &saida, const std::string &tabelas);
     // One call of a record function; `com_linhas` keeps the lines it wrote.
     Resultado chama(const Registro &r, std::span<const std::string_view> argumentos, bool com_linhas = false);
-    Resultado chama(const Registro &r, std::span<const std::string> argumentos, bool com_linhas = false);
     // Closes the generation: log.txt is written.
     void finaliza();
     // Message boxes shown since the last look (Windows-1252): failures to write.

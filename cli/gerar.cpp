@@ -31,7 +31,7 @@ private:
     void abre_ate(int ordem);
     void bloco_vazio(char bloco);
     void passa(const Linha &l, int indice_do_tipo);
-    void chama_propria(const Registro &r, std::initializer_list<std::string> argumentos = {});
+    void chama_propria(const Registro &r, std::initializer_list<std::string_view> argumentos = {});
     void nao_passada(const Linha &l, int ordem, TipoAchado tipo, std::string motivo);
 
     Sessao &s_;
@@ -98,9 +98,8 @@ void Gerador::bloco_vazio(char bloco) {
     r_.blocos_vazios.push_back(bloco);
 }
 
-void Gerador::chama_propria(const Registro &r, std::initializer_list<std::string> argumentos) {
-    const std::vector<std::string> args(argumentos);
-    registra(r_, s_, 0, r, s_.chama(r, args));
+void Gerador::chama_propria(const Registro &r, std::initializer_list<std::string_view> argumentos) {
+    registra(r_, s_, 0, r, s_.chama(r, std::span<const std::string_view>(argumentos.begin(), argumentos.size())));
 }
 
 // Every block up to 1 closed, then block 9: its opening, the totals per type, its
