@@ -292,7 +292,7 @@ int32_t aplica(Chamada &ch) {
     if (!g.ListaErros.empty()) return rejeita(ch);
 
     // A line that did not reach the file was not written: the call is rejected.
-    if (!acrescenta_linha(monta_linha(ch), true)) {
+    if (!acrescenta_linha(monta_linha(ch), true, r.tipo)) {
         ch.erro(mensagem_de_falha_do_sped());
         return rejeita(ch);
     }

@@ -1,5 +1,6 @@
 #include "geracao.hpp"
 
+#include "conferencia/conferencia.hpp"
 #include "platform/plataforma.hpp"
 #include "registro.hpp"
 #include "saida.hpp"
@@ -40,6 +41,7 @@ void monta_caminhos(std::string_view saida, std::string_view entrada) {
     g.ArquivoSPED = pl::junta(saida, "Tributal.txt");
     g.ArquivoErro = pl::junta(saida, "erro.txt");
     g.ArquivoLog = pl::junta(saida, "log.txt");
+    g.ArquivoConferencia = pl::junta(saida, "conferencia.txt");
     g.ArquivoCFOP = pl::junta(entrada, "cfop.res");
     g.ArquivoMunicipio = pl::junta(entrada, "municipio.res");
     g.ArquivoNCM = pl::junta(entrada, "ncm.res");
@@ -83,6 +85,12 @@ bool remove_anteriores() {
         }
         g.ListaObservacoes.emplace_back(aviso);
     }
+    // The review's findings belong to the run that wrote them: an earlier run's go
+    // quietly, so that a host that never reads them sees the start as before.
+    if (!pl::remove_arquivo(g.ArquivoConferencia)) {
+        pl::mostra_mensagem(std::string(kMensagemFalhaEscrita) + g.ArquivoConferencia);
+        return false;
+    }
     return true;
 }
 
@@ -105,6 +113,7 @@ int inicia(std::string_view saida, std::string_view entrada) {
     }
     g.Iniciado = true;
     ++g.inicios;
+    conferencia::inicia();
     if (!g.ListaObservacoes.empty()) GravaErros(g.ListaErros);
     ConstroiTabelaRegistros();
     return 0;

@@ -24,6 +24,7 @@ struct Geracao {
     std::string ArquivoSPED;
     std::string ArquivoErro;
     std::string ArquivoLog;
+    std::string ArquivoConferencia;  // the findings of the cross-record review, when it has any
     std::string ArquivoCFOP;
     std::string ArquivoMunicipio;
     std::string ArquivoNCM;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "conferencia/conferencia.hpp"
 #include "platform/plataforma.hpp"
 #include "registro.hpp"
 
@@ -86,11 +87,13 @@ void inicia_diagnostico() {
 
 void conclui_diagnostico(int32_t retorno) { diagnostico().retorno = retorno; }
 
+namespace {
+
 // The bookkeeping file is the one the generation opened. Gone from its folder (removed,
 // replaced, the folder removed or recreated), it cannot be completed: a new file at its
 // path would start in the middle of the month. The generation is broken, which the host
 // hears once; the record calls that follow are refused.
-bool acrescenta_linha(std::string_view texto, bool estavel) {
+bool grava_no_sped(std::string_view texto, bool estavel) {
     Geracao &g = geracao();
     if (pl::acrescenta(g.ArquivoSPED, texto, kFimDeLinha)) {
         Diagnostico &d = diagnostico();
@@ -110,13 +113,33 @@ bool acrescenta_linha(std::string_view texto, bool estavel) {
     return false;
 }
 
-bool acrescenta_linhas(std::span<const std::string> linhas) {
+// The review hears every line that reached the file; the one of 9999 closes it, and its
+// findings, when there are any, are written to conferencia.txt.
+void confere(std::string_view texto, Reg tipo) {
+    conferencia::aceita(texto, tipo);
+    if (tipo != Reg::R9999 || !conferencia::concluida() || conferencia::achados().empty()) return;
+    const Geracao &g = geracao();
+    grava(g.ArquivoConferencia, conferencia::texto_do_relatorio());
+    pl::fecha_arquivo(g.ArquivoConferencia);
+}
+
+}  // namespace
+
+bool acrescenta_linha(std::string_view texto, bool estavel, Reg tipo) {
+    if (!grava_no_sped(texto, estavel)) return false;
+    confere(texto, tipo);
+    return true;
+}
+
+bool acrescenta_linhas(std::span<const std::string> linhas, Reg tipo) {
     std::string bytes;
     for (const std::string &l : linhas) {
         if (!bytes.empty()) bytes.append(kFimDeLinha);
         bytes.append(l);
     }
-    return acrescenta_linha(bytes);
+    if (!grava_no_sped(bytes, false)) return false;
+    for (const std::string &l : linhas) confere(l, tipo);
+    return true;
 }
 
 std::string mensagem_de_falha_do_sped() {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "geracao.hpp"
+#include "registro.hpp"
 
 namespace escrivex {
 
@@ -15,9 +16,11 @@ inline constexpr std::string_view kFimDeLinha = "\r\n";
 // Appends one line to the bookkeeping file; false, after its message box, when it
 // could not be written. `estavel`: the line's bytes stay as they are until the next call,
 // so that the call's record of its lines can point at them instead of copying them.
-bool acrescenta_linha(std::string_view linha, bool estavel = false);
-// Appends lines to the bookkeeping file in one write: all of them, or none.
-bool acrescenta_linhas(std::span<const std::string> linhas);
+// `tipo`: the line's record type, when the caller knows it. A line written is handed to
+// the cross-record review.
+bool acrescenta_linha(std::string_view linha, bool estavel = false, Reg tipo = Reg::Nenhum);
+// Appends lines of type `tipo` to the bookkeeping file in one write: all of them, or none.
+bool acrescenta_linhas(std::span<const std::string> linhas, Reg tipo = Reg::Nenhum);
 
 // The message of a generation broken because its bookkeeping file is gone.
 std::string mensagem_de_interrupcao(std::string_view caminho);

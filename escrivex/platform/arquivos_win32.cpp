@@ -53,8 +53,8 @@ struct Aberto {
     }
 };
 
-// The three files of a generation: bookkeeping file, erro.txt, log.txt.
-Aberto abertos[3];
+// The files of a generation: bookkeeping file, erro.txt, log.txt, conferencia.txt.
+Aberto abertos[4];
 
 Aberto *aberto(std::string_view caminho) {
     for (Aberto &a : abertos)

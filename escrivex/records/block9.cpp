@@ -64,7 +64,7 @@ int32_t executa_9900(Chamada &ch) {
     linhas.push_back("|9900|9900|" + std::to_string(escritas) + "|");
     linhas.push_back("|9900|9990|1|");
     linhas.push_back("|9900|9999|1|");
-    if (!acrescenta_linhas(linhas)) {
+    if (!acrescenta_linhas(linhas, Reg::R9900)) {
         ch.erro(mensagem_de_falha_do_sped());
         GravaErros(g.ListaErros);
         ++propria.Erros;

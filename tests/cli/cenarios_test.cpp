@@ -1,7 +1,8 @@
 // Golden scenarios: one folder per scenario, tests/cenarios/<bloco>/<caso>/, holding
 //   rascunho.txt  a draft in the tool's own format (see `escrivex gerar --help`)
 //   esperado/     the Tributal.txt, erro.txt and log.txt that `escrivex gerar` must write
-//                 from it with the example tables, byte for byte
+//                 from it with the example tables, byte for byte, and conferencia.txt
+//                 when the cross-record review has findings
 // Every folder is replayed by the one test below; with ESCRIVEX_REGRAVAR=1 the run
 // rewrites esperado/ instead (review the difference before committing it).
 #include <gtest/gtest.h>

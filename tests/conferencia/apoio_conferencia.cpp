@@ -1,0 +1,144 @@
+#include "apoio_conferencia.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace escrivex::teste_conferencia {
+
+namespace {
+
+std::string codigo_da(std::string_view linha) { return std::string(linha.substr(1, 4)); }
+
+std::vector<std::string> separa(std::string_view linha) {
+    std::vector<std::string> campos;
+    std::size_t p = 1;
+    while (p < linha.size()) {
+        const std::size_t barra = linha.find('|', p);
+        if (barra == std::string_view::npos) break;
+        campos.emplace_back(linha.substr(p, barra - p));
+        p = barra + 1;
+    }
+    return campos;
+}
+
+std::string junta(const std::vector<std::string> &campos) {
+    std::string l = "|";
+    for (const std::string &c : campos) l.append(c).append("|");
+    return l;
+}
+
+}  // namespace
+
+Linhas arquivo_limpo() {
+    return {
+        "|0000|006|0|||01072024|31072024|Empresa Exemplo Ltda|11222333000181|DF|5300108||00|0|",
+        "|0001|0|",
+        "|0110|1|1|1||",
+        "|0140|MATRIZ|Empresa Exemplo Ltda|11222333000181|DF||5300108|||",
+        "|0150|F001|Cliente Um Ltda|01058|11444777000161||||5300108||Rua A|1||Centro|",
+        "|0190|UN|Unidade|",
+        "|0200|P001|Produto Um|||UN|00|19053100||||",
+        "|0400|N01|Venda de mercadoria|",
+        "|0500|01072024|01|A|5|1.1.01|Receita de vendas|||",
+        "|0990|0|",
+        "|A001|1|",
+        "|A990|0|",
+        "|C001|0|",
+        "|C010|11222333000181|2|",
+        "|C100|1|0|F001|55|00|001|1|53240711222333000181550010000000011000000018|02072024|02072024|1000,00|0|0|0|"
+        "1000,00|9|0|0|0|0|0|0|0|0|16,50|76,00|0|0|",
+        "|C170|1|P001||1|UN|1000,00|0|0|000|5102|N01|0|0|0|0|0|0|0||||0|0|0|01|1000,00|1,6500|||16,50|01|1000,00|"
+        "7,6000|||76,00|1.1.01|",
+        "|C990|0|",
+        "|D001|1|",
+        "|D990|0|",
+        "|F001|1|",
+        "|F990|0|",
+        "|I001|1|",
+        "|I990|0|",
+        "|M001|0|",
+        "|M200|16,50|0|0|16,50|0|0|16,50|0|0|0|0|16,50|",
+        "|M205|08|810902|16,50|",
+        "|M210|01|1000,00|1000,00|0|0|1000,00|1,6500|||16,50|0|0|0|0|16,50|",
+        "|M600|76,00|0|0|76,00|0|0|76,00|0|0|0|0|76,00|",
+        "|M605|08|217201|76,00|",
+        "|M610|01|1000,00|1000,00|0|0|1000,00|7,6000|||76,00|0|0|0|0|76,00|",
+        "|M990|0|",
+        "|P001|1|",
+        "|P990|0|",
+        "|1001|1|",
+        "|1990|0|",
+    };
+}
+
+std::vector<conferencia::Achado> revisa(const Linhas &linhas) {
+    Linhas arquivo = linhas;
+    // Each block's closing record counts the block's lines, itself included.
+    std::map<char, int> por_bloco;
+    for (const std::string &l : arquivo) ++por_bloco[l.size() > 1 ? l[1] : ' '];
+    for (std::string &l : arquivo)
+        if (l.size() > 5 && l.substr(2, 3) == "990") {
+            std::vector<std::string> campos = separa(l);
+            if (campos.size() >= 2) campos[1] = std::to_string(por_bloco[l[1]]);
+            l = junta(campos);
+        }
+    std::map<std::string, int> por_tipo;
+    for (const std::string &l : arquivo) ++por_tipo[codigo_da(l)];
+    arquivo.push_back("|9001|0|");
+    const std::size_t tipos = por_tipo.size() + 3;  // 9001, 9900, 9990 and 9999 besides
+    for (const auto &[codigo, quantos] : por_tipo)
+        arquivo.push_back("|9900|" + codigo + "|" + std::to_string(quantos) + "|");
+    arquivo.push_back("|9900|9001|1|");
+    arquivo.push_back("|9900|9900|" + std::to_string(tipos + 1) + "|");
+    arquivo.push_back("|9900|9990|1|");
+    arquivo.push_back("|9900|9999|1|");
+    arquivo.push_back("|9990|" + std::to_string(tipos + 1 + 3) + "|");
+    arquivo.push_back("|9999|" + std::to_string(arquivo.size() + 1) + "|");
+    conferencia::inicia();
+    for (const std::string &l : arquivo) conferencia::aceita(l);
+    EXPECT_TRUE(conferencia::concluida());
+    return conferencia::achados();
+}
+
+std::size_t indice(const Linhas &linhas, std::string_view codigo, int n) {
+    int visto = 0;
+    for (std::size_t i = 0; i < linhas.size(); ++i)
+        if (codigo_da(linhas[i]) == codigo && visto++ == n) return i;
+    ADD_FAILURE() << "no line " << n << " of " << codigo;
+    return linhas.size();
+}
+
+void troca(Linhas &linhas, std::string_view codigo, int campo, std::string_view valor, int n) {
+    const std::size_t i = indice(linhas, codigo, n);
+    if (i == linhas.size()) return;
+    std::vector<std::string> campos = separa(linhas[i]);
+    if (campo < 1 || static_cast<std::size_t>(campo) > campos.size()) {
+        ADD_FAILURE() << codigo << " has no field " << campo;
+        return;
+    }
+    campos[static_cast<std::size_t>(campo - 1)] = valor;
+    linhas[i] = junta(campos);
+}
+
+void insere_depois(Linhas &linhas, std::string_view codigo, std::string linha, int n) {
+    const std::size_t i = indice(linhas, codigo, n);
+    if (i == linhas.size()) return;
+    linhas.insert(linhas.begin() + static_cast<std::ptrdiff_t>(i + 1), std::move(linha));
+}
+
+void remove(Linhas &linhas, std::string_view codigo, int n) {
+    const std::size_t i = indice(linhas, codigo, n);
+    if (i == linhas.size()) return;
+    linhas.erase(linhas.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+std::vector<std::string> resumo(const std::vector<conferencia::Achado> &achados) {
+    std::vector<std::string> r;
+    for (const conferencia::Achado &a : achados)
+        r.push_back(a.regra + " " + (a.severidade == conferencia::Severidade::Erro ? "erro" : "advertencia") + " " +
+                    std::to_string(a.linha));
+    return r;
+}
+
+}  // namespace escrivex::teste_conferencia
