@@ -106,6 +106,11 @@ std::string descricao_do_tipo(mode_t modo) {
     return "não é um arquivo comum";
 }
 
+// When the file's contents last changed, to the nanosecond where the system keeps it.
+std::int64_t modificacao_de(const struct stat &st) {
+    return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+}
+
 std::string motivo_de(int erro) {
     if (erro == ENOENT || erro == ENOTDIR) return "arquivo inexistente";
     if (erro == EACCES) return "sem permissão para ler o arquivo";
@@ -135,13 +140,14 @@ Leitor::Leitor(std::string bytes, EscolhaCodificacao escolha, bool ate_o_9999, s
       tamanho_(memoria_.size()) {}
 
 Leitor::Leitor(Descritor fd, std::string caminho, EscolhaCodificacao escolha, bool ate_o_9999, std::size_t bloco,
-               std::uint64_t tamanho)
+               std::uint64_t tamanho, std::int64_t modificacao_ns)
     : fd_(std::move(fd)),
       caminho_(std::move(caminho)),
       escolha_(escolha),
       ate_o_9999_(ate_o_9999),
       bloco_(std::max<std::size_t>(bloco, 1)),
-      tamanho_(tamanho) {}
+      tamanho_(tamanho),
+      modificacao_ns_(modificacao_ns) {}
 
 std::optional<Leitor> Leitor::abre(const std::string &caminho, EscolhaCodificacao escolha, bool ate_o_9999,
                                    std::string &erro, std::size_t bloco) {
@@ -169,7 +175,8 @@ std::optional<Leitor> Leitor::abre(const std::string &caminho, EscolhaCodificaca
     }
     // Read once from start to end: the kernel may read ahead and drop what was passed.
     ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-    return Leitor(std::move(fd), caminho, escolha, ate_o_9999, bloco, static_cast<std::uint64_t>(st.st_size));
+    return Leitor(std::move(fd), caminho, escolha, ate_o_9999, bloco, static_cast<std::uint64_t>(st.st_size),
+                  modificacao_de(st));
 }
 
 void Leitor::zera() {
@@ -196,6 +203,7 @@ bool Leitor::recomeca() {
         return true;
     }
     zera();
+    da_fonte_ = 0;
     if (fd_.get() >= 0 && ::lseek(fd_.get(), 0, SEEK_SET) != 0) {
         falha_ = caminho_ + ": " + motivo_de(errno);
         return false;
@@ -214,12 +222,34 @@ std::size_t Leitor::le_fonte(char *destino, std::size_t n) {
     }
     while (true) {
         const ssize_t k = ::read(fd_.get(), destino, n);
-        if (k >= 0) return static_cast<std::size_t>(k);
+        if (k > 0) {
+            da_fonte_ += static_cast<std::uint64_t>(k);
+            return static_cast<std::size_t>(k);
+        }
+        if (k == 0) {
+            confere_o_fim();
+            return 0;
+        }
         if (errno == EINTR) continue;
         falha_ = caminho_ + ": " + motivo_de(errno);
         if (lidas_ > 0) falha_ += " (leitura interrompida depois da linha " + std::to_string(lidas_) + ")";
         return 0;
     }
+}
+
+// At the end of the file: the bytes read must be the file as it was opened. A file cut
+// short (at a line end, so that every line read looks whole), still being appended to or
+// rewritten meanwhile gave lines that are not those of any one state of it.
+void Leitor::confere_o_fim() {
+    struct stat st {};
+    const bool mudou = ::fstat(fd_.get(), &st) != 0 || static_cast<std::uint64_t>(st.st_size) != tamanho_ ||
+                       modificacao_de(st) != modificacao_ns_ || da_fonte_ != tamanho_;
+    if (!mudou) return;
+    falha_ = caminho_ + ": o arquivo mudou durante a leitura (" + std::to_string(tamanho_) + " bytes ao abrir, " +
+             std::to_string(da_fonte_) + " lidos";
+    if (::fstat(fd_.get(), &st) == 0) falha_ += ", " + std::to_string(st.st_size) + " agora";
+    falha_ += ")";
+    if (lidas_ > 0) falha_ += " (leitura interrompida depois da linha " + std::to_string(lidas_) + ")";
 }
 
 // One more block of the source after the bytes not yet handed out, which move to the front

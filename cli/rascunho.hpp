@@ -18,8 +18,9 @@ enum class EscolhaCodificacao { Automatica, Utf8, Windows1252 };
 // The input read from start to end, one line at a time, through a buffer of a fixed size
 // (it grows only for a line longer than itself): a file of millions of lines takes no
 // more memory than one of a thousand. The source is a regular file, read with plain
-// reads, so that a file cut short or grown while it is read only changes what is read;
-// or bytes already in memory, served the same way.
+// reads; or bytes already in memory, served the same way. A file cut short, grown or
+// rewritten while it is read is a failure of the reading, found at its end: what was
+// read is not the file that was opened, and must not pass for a whole one.
 //
 // Each line is read in its own encoding: plain ASCII reads the same either way; under the
 // automatic choice, a line that is not valid UTF-8 is read as Windows-1252 and the others
@@ -78,10 +79,11 @@ private:
     };
 
     Leitor(Descritor fd, std::string caminho, EscolhaCodificacao escolha, bool ate_o_9999, std::size_t bloco,
-           std::uint64_t tamanho);
+           std::uint64_t tamanho, std::int64_t modificacao_ns);
     void zera();
     bool enche();
     std::size_t le_fonte(char *destino, std::size_t n);
+    void confere_o_fim();
     void guarda_o_resto(std::size_t de);
     Codificacao classifica(std::string_view linha);
 
@@ -92,6 +94,8 @@ private:
     bool ate_o_9999_;
     std::size_t bloco_;
     std::uint64_t tamanho_ = 0;
+    std::int64_t modificacao_ns_ = 0;  // of the file as opened
+    std::uint64_t da_fonte_ = 0;       // bytes read from the file since its start
 
     std::vector<char> buffer_;
     std::size_t inicio_ = 0, fim_ = 0;  // the bytes of buffer_ not yet handed out

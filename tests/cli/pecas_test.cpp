@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "biblioteca.hpp"
 #include "codificacao.hpp"
+#include "execucao.hpp"
 #include "processo.hpp"
 #include "rascunho.hpp"
 #include "relatorio.hpp"
@@ -233,6 +235,71 @@ TEST(Leitor, LeituraQueFalhaNoMeioEUmaFalha) {
     EXPECT_EQ(leitor->falha(), caminho + ": não foi possível ler o arquivo (leitura interrompida depois da linha 1)");
     EXPECT_FALSE(leitor->proxima(linha, c));
     EXPECT_EQ(leitor->lidas(), 1u);
+}
+
+// A draft cut short at a line end, or grown, while it is read: every line read looks
+// whole, and only the file's size at the end tells that they are not the file opened.
+TEST(Leitor, ArquivoQueMudaDuranteALeituraEUmaFalha) {
+    struct Caso {
+        const char *nome;
+        void (*muda)(const std::string &caminho);
+    };
+    const Caso casos[] = {
+        {"encurtado numa quebra de linha", [](const std::string &c) { ASSERT_EQ(::truncate(c.c_str(), 18), 0); }},
+        {"acrescido", [](const std::string &c) { std::ofstream(c, std::ios::binary | std::ios::app) << "|0990|5|\n"; }},
+    };
+    for (const Caso &caso : casos) {
+        const teste_cli::PastaTemporaria pasta;
+        const std::string caminho = pasta.caminho() + "/rascunho.txt";
+        teste_cli::grava(caminho, "|0000|1|\n|0001|0|\n|0100|x|\n|0110|1|\n");  // 9 bytes a line
+        std::string erro;
+        std::optional<Leitor> leitor = Leitor::abre(caminho, EscolhaCodificacao::Automatica, false, erro, 9);
+        ASSERT_TRUE(leitor) << erro;
+        std::string_view linha;
+        Codificacao c;
+        ASSERT_TRUE(leitor->proxima(linha, c));
+        caso.muda(caminho);
+        while (leitor->proxima(linha, c)) {
+        }
+        EXPECT_NE(leitor->falha().find(caminho + ": o arquivo mudou durante a leitura ("), std::string::npos)
+            << caso.nome << ": " << leitor->falha();
+    }
+}
+
+// The run over a draft that changes while it is read ends without closing the
+// processor, so that gerar leaves its file without the closing records, and reports the
+// failure.
+// Cuts its input short after the first line, and tells whether it was closed.
+struct ProcessadorQueEncurta {
+    ProcessadorQueEncurta(Sessao &, Relatorio &, const Opcoes &, Leitor &) {}
+    void processa(const Linha &l) {
+        if (l.numero == 1) {
+            ASSERT_EQ(::truncate(caminho->c_str(), 9), 0);
+        }
+    }
+    void encerra() { *encerrado = true; }
+    static inline const std::string *caminho = nullptr;
+    static inline bool *encerrado = nullptr;
+};
+
+TEST(Percorre, EntradaQueMudaNaoEncerraOProcessador) {
+    using Processador = ProcessadorQueEncurta;
+    const teste_cli::PastaTemporaria pasta;
+    const std::string caminho = pasta.caminho() + "/rascunho.txt";
+    teste_cli::grava(caminho, "|0000|1|\n|0001|0|\n");
+    bool encerrado = false;
+    Processador::caminho = &caminho;
+    Processador::encerrado = &encerrado;
+    std::string erro;
+    std::optional<Leitor> leitor = Leitor::abre(caminho, EscolhaCodificacao::Automatica, false, erro, 9);
+    ASSERT_TRUE(leitor) << erro;
+    Sessao sessao;
+    Opcoes opcoes;
+    opcoes.entrada = caminho;
+    const Relatorio r = percorre<Processador>(sessao, "gerar", opcoes, *leitor, pasta.caminho());
+    EXPECT_FALSE(encerrado);
+    ASSERT_EQ(r.falhas.size(), 1u);
+    EXPECT_NE(r.falhas[0].first.find("o arquivo mudou durante a leitura"), std::string::npos) << r.falhas[0].first;
 }
 
 TEST(Codificacao, Windows1252IdaEVolta) {
