@@ -107,7 +107,13 @@ int inicia(std::string_view saida, std::string_view entrada) {
         pl::mostra_mensagem(falha);
         return -1;
     }
+    const std::string dir_saida = pl::junta(saida, "");
+    if (!pl::toma_pasta(dir_saida)) {
+        pl::mostra_mensagem("Erro. Outra geração está em andamento no diretório de saída "_cp1252 + dir_saida);
+        return -1;
+    }
     if (!remove_anteriores()) {
+        pl::solta_pasta();
         libera_listas();
         return -1;
     }
@@ -133,10 +139,12 @@ int Inicia_SPED(std::string_view saida, std::string_view entrada) {
 void Finaliza_SPED() {
     Geracao &g = geracao();
     if (g.Iniciado) {
+        (void)sped_ainda_ligado();  // the loss of the file is heard at the latest here
         EstatisticaRegistros();
         libera_listas();
     }
     pl::fecha_arquivos();
+    pl::solta_pasta();
     g.Iniciado = false;
     g.Interrompida = false;
 }

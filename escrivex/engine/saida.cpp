@@ -127,8 +127,20 @@ void confere(std::string_view texto, Reg tipo) {
 
 bool acrescenta_linha(std::string_view texto, bool estavel, Reg tipo) {
     if (!grava_no_sped(texto, estavel)) return false;
+    // The file's last line does not wait for the clock: a file gone in the generation's
+    // last moments would otherwise pass for a finished one.
+    if (tipo == Reg::R9999 && !sped_ainda_ligado()) return false;
     confere(texto, tipo);
     return true;
+}
+
+bool sped_ainda_ligado() {
+    Geracao &g = geracao();
+    if (g.Interrompida) return false;
+    if (!pl::substituido(g.ArquivoSPED)) return true;
+    g.Interrompida = true;
+    pl::mostra_mensagem(mensagem_de_interrupcao(g.ArquivoSPED));
+    return false;
 }
 
 bool acrescenta_linhas(std::span<const std::string> linhas, Reg tipo) {

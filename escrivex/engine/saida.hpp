@@ -22,6 +22,11 @@ bool acrescenta_linha(std::string_view linha, bool estavel = false, Reg tipo = R
 // Appends lines of type `tipo` to the bookkeeping file in one write: all of them, or none.
 bool acrescenta_linhas(std::span<const std::string> linhas, Reg tipo = Reg::Nenhum);
 
+// Whether the bookkeeping file that the generation opened still has its name, asked of
+// the system now rather than on the clock. Found gone, the generation is broken: the host
+// hears it once, and false from then on.
+bool sped_ainda_ligado();
+
 // The message of a generation broken because its bookkeeping file is gone.
 std::string mensagem_de_interrupcao(std::string_view caminho);
 // The error of a call whose line did not reach the bookkeeping file.

@@ -1,5 +1,6 @@
 // File system of POSIX systems.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -33,6 +34,38 @@ bool remove_arquivo(std::string_view caminho) {
     const auto c = caminho_do_sistema(caminho);
     if (!c) return false;
     return ::unlink(c->c_str()) == 0 || errno == ENOENT;
+}
+
+namespace {
+
+// The output folder held by this generation: a lock on the folder itself, which leaves
+// nothing behind in it and goes with the process, however it ends.
+int pasta_tomada = -1;
+
+}  // namespace
+
+bool toma_pasta(std::string_view diretorio) {
+    solta_pasta();
+    const auto c = caminho_do_sistema(diretorio);
+    if (!c) return true;
+    const int fd = ::open(c->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;
+    int r;
+    do {
+        r = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (r != 0 && errno == EINTR);
+    if (r != 0) {
+        const bool ocupada = errno == EWOULDBLOCK;
+        ::close(fd);
+        return !ocupada;
+    }
+    pasta_tomada = fd;
+    return true;
+}
+
+void solta_pasta() {
+    if (pasta_tomada >= 0) ::close(pasta_tomada);
+    pasta_tomada = -1;
 }
 
 namespace {

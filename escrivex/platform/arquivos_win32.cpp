@@ -35,6 +35,30 @@ bool remove_arquivo(std::string_view caminho) {
 
 namespace {
 
+// The output folder held by this generation: a marker file opened without sharing, which
+// the system removes when it is closed, however the process ends.
+HANDLE pasta_tomada = INVALID_HANDLE_VALUE;
+
+}  // namespace
+
+bool toma_pasta(std::string_view diretorio) {
+    solta_pasta();
+    const auto c = caminho_do_sistema(junta(diretorio, ".escrivex-geracao"));
+    if (!c) return true;
+    const HANDLE h = CreateFileA(c->c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                                 FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return GetLastError() != ERROR_SHARING_VIOLATION;
+    pasta_tomada = h;
+    return true;
+}
+
+void solta_pasta() {
+    if (pasta_tomada != INVALID_HANDLE_VALUE) CloseHandle(pasta_tomada);
+    pasta_tomada = INVALID_HANDLE_VALUE;
+}
+
+namespace {
+
 // An output file kept open between calls, so that a line costs one write. It is opened
 // without sharing deletion, so that while it is open neither the file nor its folder can
 // be removed or renamed and the path goes on naming it. The path is never opened again

@@ -68,6 +68,13 @@ bool arquivo_existe(std::string_view caminho);
 // Removes a file; true when it is gone afterwards.
 bool remove_arquivo(std::string_view caminho);
 
+// Takes the output folder for one generation, so that a second one there, from this
+// process or another, is refused rather than mixing its lines into the same files. False
+// only when another generation holds it; a folder that cannot be taken for any other
+// reason is used as before. The folder is held until solta_pasta (or the process ends).
+bool toma_pasta(std::string_view diretorio);
+void solta_pasta();
+
 // Appends `bytes` (then `fim`) to the file at `caminho`, creating it when missing, with
 // one write. Every byte is in the file when the call returns, as if the file had been
 // opened and closed for it (it stays open between calls). False when not every byte

@@ -218,6 +218,31 @@ TEST_F(SaidaNoRelogio, arquivo_de_saida_que_some_interrompe_a_geracao) {
     EXPECT_EQ(tributal(), crlf({"|0400|abc|5||"}));
 }
 
+// Within the clock's interval a loss is not seen by the record calls; the closing record
+// and the end of the generation ask the system at once, so that a file gone in the last
+// moments (or in a generation shorter than the interval) is never taken for finished.
+TEST_F(SaidaNoRelogio, arquivo_que_some_no_fim_e_percebido_pelo_9999_e_pelo_fim) {
+    const std::string tributal_txt = saida / "Tributal.txt";
+    for (const bool com_9999 : {true, false}) {
+        SCOPED_TRACE(com_9999 ? "9999" : "Finaliza_SPED");
+        ::Finaliza_SPED();
+        fs::remove_all(saida.caminho());
+        fs::create_directory(saida.caminho());
+        ASSERT_EQ(::Inicia_SPED(Texto(saida.caminho()), Texto(entrada.caminho())), 0);
+        Caixas::limpa();
+        ASSERT_EQ(chama(kTeste, {"abc", "1", ""}), 0);
+        fs::remove(tributal_txt);
+        EXPECT_EQ(chama(kTeste, {"abc", "2", ""}), 0);  // within the interval
+        if (com_9999) {
+            EXPECT_EQ(executa(catalogo::R9999, nullptr, 0), -1);
+            EXPECT_EQ(registro_de("9999").Quantidade, 0);
+            EXPECT_EQ(registro_de("9999").Erros, 1);
+        }
+        ::Finaliza_SPED();
+        EXPECT_EQ(Caixas::textos(), std::vector<std::string>{mensagem_de_interrupcao(tributal_txt)});
+    }
+}
+
 TEST_F(SaidaNoRelogio, pasta_de_saida_removida_e_percebida_na_verificacao_seguinte) {
     ASSERT_EQ(chama(kTeste, {"abc", "1", ""}), 0);
     fs::remove_all(saida.caminho());
