@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "apoio/leiaute.hpp"
+
 namespace escrivex::teste_conferencia {
 
 namespace {
@@ -95,6 +97,10 @@ std::vector<conferencia::Achado> revisa(const Linhas &linhas) {
     arquivo.push_back("|9900|9999|1|");
     arquivo.push_back("|9990|" + std::to_string(tipos + 1 + 3) + "|");
     arquivo.push_back("|9999|" + std::to_string(arquivo.size() + 1) + "|");
+    // A line of another shape would put its values under other fields' names.
+    for (const std::string &l : arquivo)
+        if (const auto n = teste::campos_do_leiaute(codigo_da(l)); n && *n != teste::campos_da_linha(l))
+            ADD_FAILURE() << l << ": " << teste::campos_da_linha(l) << " fields, the layout has " << *n;
     conferencia::inicia();
     for (const std::string &l : arquivo) conferencia::aceita(l);
     EXPECT_TRUE(conferencia::concluida());
