@@ -62,15 +62,20 @@ Estado &estado() {
     return e;
 }
 
-std::array<Familia *, 8> familias() {
-    return {&referencias(), &unicidade(), &aritmetica(), &somas(), &presenca(), &datas(), &codigos(), &apuracao()};
+using Familias = std::array<Familia *, 8>;
+
+const Familias &familias() {
+    static const Familias f = {&referencias(), &unicidade(), &aritmetica(), &somas(),
+                               &presenca(),    &datas(),     &codigos(),    &apuracao()};
+    return f;
 }
 
-// Per type, the families that read it, as a bit each.
-std::array<uint8_t, kUltimoRegistro + 1> leitores() {
+// Per type, the families that read it, as a bit each: asked once, so that a line costs
+// only the calls of the families that read its type.
+const std::array<uint8_t, kUltimoRegistro + 1> &leitores() {
     static const std::array<uint8_t, kUltimoRegistro + 1> l = [] {
         std::array<uint8_t, kUltimoRegistro + 1> m{};
-        const auto f = familias();
+        const Familias &f = familias();
         for (std::size_t r = 1; r < m.size(); ++r)
             for (std::size_t i = 0; i < f.size(); ++i)
                 if (f[i]->le(static_cast<Reg>(r))) m[r] |= static_cast<uint8_t>(1U << i);
@@ -79,10 +84,9 @@ std::array<uint8_t, kUltimoRegistro + 1> leitores() {
     return l;
 }
 
-void para_cada(uint8_t mascara, auto &&faz) {
-    const auto f = familias();
-    for (std::size_t i = 0; i < f.size(); ++i)
-        if (mascara & (1U << i)) faz(*f[i]);
+void para_cada(unsigned mascara, auto &&faz) {
+    const Familias &f = familias();
+    for (; mascara != 0; mascara &= mascara - 1) faz(*f[static_cast<std::size_t>(__builtin_ctz(mascara))]);
 }
 
 // ---- Record 0000, 0110 and the establishment scope -----------------------------------
