@@ -97,10 +97,15 @@ std::vector<conferencia::Achado> revisa(const Linhas &linhas) {
     arquivo.push_back("|9900|9999|1|");
     arquivo.push_back("|9990|" + std::to_string(tipos + 1 + 3) + "|");
     arquivo.push_back("|9999|" + std::to_string(arquivo.size() + 1) + "|");
-    // A line of another shape would put its values under other fields' names.
-    for (const std::string &l : arquivo)
-        if (const auto n = teste::campos_do_leiaute(codigo_da(l)); n && *n != teste::campos_da_linha(l))
-            ADD_FAILURE() << l << ": " << teste::campos_da_linha(l) << " fields, the layout has " << *n;
+    // A line of another shape would put its values under other fields' names. M210 and
+    // M610 may also have the 13 fields of the layouts before 2019, which a host writing
+    // lines of its own can still send.
+    for (const std::string &l : arquivo) {
+        const int campos = teste::campos_da_linha(l);
+        const bool antigo = (codigo_da(l) == "M210" || codigo_da(l) == "M610") && campos == 13;
+        if (const auto n = teste::campos_do_leiaute(codigo_da(l)); n && *n != campos && !antigo)
+            ADD_FAILURE() << l << ": " << campos << " fields, the layout has " << *n;
+    }
     conferencia::inicia();
     for (const std::string &l : arquivo) conferencia::aceita(l);
     EXPECT_TRUE(conferencia::concluida());
