@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <map>
+#include <set>
 
 #include "apoio/leiaute.hpp"
 
@@ -22,6 +26,30 @@ std::vector<std::string> separa(std::string_view linha) {
         p = barra + 1;
     }
     return campos;
+}
+
+// Per record code, the field counts it has in the layouts 003, 005 and 006, and in the
+// lines the library writes.
+const std::map<std::string, std::set<int>, std::less<>> &formas_dos_leiautes() {
+    static const auto formas = [] {
+        std::map<std::string, std::set<int>, std::less<>> f;
+        for (const char *versao : {"003", "005", "006"}) {
+            std::map<std::string, int> campos;
+            std::ifstream tsv(std::string(ESCRIVEX_DIR_FONTES) + "/escrivex/records/leiaute/leiaute_" + versao + ".tsv");
+            std::string linha;
+            std::getline(tsv, linha);
+            while (std::getline(tsv, linha)) {
+                const auto t1 = linha.find('\t'), t2 = linha.find('\t', t1 + 1);
+                if (t1 == std::string::npos || t2 == std::string::npos) continue;
+                int &n = campos[linha.substr(0, t1)];
+                n = std::max(n, std::atoi(linha.substr(t1 + 1, t2 - t1 - 1).c_str()));
+            }
+            for (const auto &[codigo, n] : campos) f[codigo].insert(n);
+        }
+        f["0110"].insert(4);  // Registro0110_SEM_CAMPO05 writes it without its fifth field
+        return f;
+    }();
+    return formas;
 }
 
 std::string junta(const std::vector<std::string> &campos) {
@@ -97,14 +125,14 @@ std::vector<conferencia::Achado> revisa(const Linhas &linhas) {
     arquivo.push_back("|9900|9999|1|");
     arquivo.push_back("|9990|" + std::to_string(tipos + 1 + 3) + "|");
     arquivo.push_back("|9999|" + std::to_string(arquivo.size() + 1) + "|");
-    // A line of another shape would put its values under other fields' names. M210 and
-    // M610 may also have the 13 fields of the layouts before 2019, which a host writing
+    // A line of another shape would put its values under other fields' names; the shapes
+    // of the older layouts (a 0110 of four fields, an M210 of 13) are those a host writing
     // lines of its own can still send.
     for (const std::string &l : arquivo) {
-        const int campos = teste::campos_da_linha(l);
-        const bool antigo = (codigo_da(l) == "M210" || codigo_da(l) == "M610") && campos == 13;
-        if (const auto n = teste::campos_do_leiaute(codigo_da(l)); n && *n != campos && !antigo)
-            ADD_FAILURE() << l << ": " << campos << " fields, the layout has " << *n;
+        const auto &formas = formas_dos_leiautes();
+        const auto it = formas.find(codigo_da(l));
+        if (it != formas.end() && !it->second.contains(teste::campos_da_linha(l)))
+            ADD_FAILURE() << l << ": " << teste::campos_da_linha(l) << " fields, no layout has that many";
     }
     conferencia::inicia();
     for (const std::string &l : arquivo) conferencia::aceita(l);
