@@ -179,9 +179,15 @@ private:
         const std::string versao(l.texto(c::R0000::COD_VER));
         for (const VersaoEmVigor &v : kVersoes) {
             if (*fin / 100 < v.desde) continue;
-            if (versao.empty() || std::string_view(v.versoes).find(versao + "|") == std::string_view::npos)
-                ctx.acha("DAT-0000-COD_VER", kErro, l, campo_citado("COD_VER", versao) + " " + campo_citado("DT_FIN", l.texto(c::R0000::DT_FIN)),
-                         "Versão do leiaute «"_cp1252 + versao + "» não é a vigente no período: esperada «"_cp1252 + std::string(v.descricao) + "»."_cp1252);
+            if (versao.empty() || std::string_view(v.versoes).find(versao + "|") == std::string_view::npos) {
+                // A newer layout for an earlier period is how files of past periods are
+                // sent again once the layout has changed: only a warning.
+                const bool mais_nova = !versao.empty() && versao > std::string_view(v.versoes).substr(0, 3);
+                ctx.acha("DAT-0000-COD_VER", mais_nova ? kAdvertencia : kErro, l,
+                         campo_citado("COD_VER", versao) + " " + campo_citado("DT_FIN", l.texto(c::R0000::DT_FIN)),
+                         "Versão do leiaute «"_cp1252 + versao + "» não é a vigente no período: esperada «"_cp1252 +
+                             std::string(v.descricao) + "»."_cp1252);
+            }
             break;
         }
     }

@@ -24,6 +24,15 @@ const Caso kCasos[] = {
      {}},
     {"meses diferentes", [](Linhas &l) { troca(l, "0000", 7, "31082024"); }, {"DAT-0000-MES erro 1"}},
     {"versão fora de vigor", [](Linhas &l) { troca(l, "0000", 2, "005"); }, {"DAT-0000-COD_VER erro 1"}},
+    {"versão mais nova que a do período",
+     [](Linhas &l) {
+         troca(l, "0000", 6, "01042011");
+         troca(l, "0000", 7, "30042011");
+         troca(l, "C100", 10, "02042011");
+         troca(l, "C100", 11, "02042011");
+         troca(l, "0500", 2, "01042011");
+     },
+     {"DAT-0000-COD_VER advertencia 1", "DAT-M205-VIGENCIA advertencia 26", "DAT-M605-VIGENCIA advertencia 29"}},
     {"003 e 004 em 2018",
      [](Linhas &l) {
          troca(l, "0000", 2, "004");
