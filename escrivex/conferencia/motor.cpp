@@ -3,6 +3,7 @@
 // the open parent of each level), closes a line when its children end, hands each line
 // to the families that read its type, and gathers their findings.
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <map>
 
@@ -169,24 +170,36 @@ void Linha::separa(std::string_view texto, Reg t, int64_t num) {
     tipo = t;
     numero = num;
     texto_ = texto;
+    n_ = 0;
     // "|C100|0|1|...|": field k lies between the k-th bar and the next one.
-    int n = 0;
+    if (texto.empty() || texto[0] != '|') return;
     const char *const base = texto.data();
-    const char *p = base;
-    const char *const fim = base + texto.size();
-    if (p == fim || *p != '|') {
-        n_ = 0;
-        return;
+    const std::size_t tamanho = texto.size();
+    int n = 0;
+    uint32_t inicio = 1;
+    auto barra_em = [&](std::size_t i) {
+        if (n < kMaxCamposLinha) {
+            ++n;
+            inicio_[static_cast<std::size_t>(n)] = inicio;
+            fim_[static_cast<std::size_t>(n)] = static_cast<uint32_t>(i);
+        }
+        inicio = static_cast<uint32_t>(i + 1);
+    };
+    std::size_t i = 1;
+    // Eight bytes at a time: the bars of a word found at once (each byte equal to '|'
+    // becomes 0x80 in the mask, exactly, without carries between bytes).
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t k7F = 0x7F7F7F7F7F7F7F7FULL, kBarras = 0x7C7C7C7C7C7C7C7CULL;
+        for (; i + 8 <= tamanho; i += 8) {
+            uint64_t w;
+            std::memcpy(&w, base + i, 8);
+            const uint64_t x = w ^ kBarras;
+            uint64_t m = ~(((x & k7F) + k7F) | x | k7F);
+            for (; m != 0; m &= m - 1) barra_em(i + static_cast<std::size_t>(std::countr_zero(m) / 8));
+        }
     }
-    ++p;
-    while (n < kMaxCamposLinha) {
-        const char *barra = static_cast<const char *>(std::memchr(p, '|', static_cast<std::size_t>(fim - p)));
-        if (!barra) break;
-        ++n;
-        inicio_[static_cast<std::size_t>(n)] = static_cast<uint32_t>(p - base);
-        fim_[static_cast<std::size_t>(n)] = static_cast<uint32_t>(barra - base);
-        p = barra + 1;
-    }
+    for (; i < tamanho; ++i)
+        if (base[i] == '|') barra_em(i);
     n_ = n;
 }
 

@@ -20,6 +20,22 @@ TEST(Conferencia, UmaRegraListaCemAchadosEUmResumo) {
     EXPECT_EQ(achados[100].mensagem, "Mais 50 ocorrências desta regra além das 100 listadas.");
 }
 
+// The fields are found eight bytes at a time: bars at every place of a word, empty
+// fields, and lines of every length read as a plain split reads them.
+TEST(Conferencia, CamposDaLinhaComoUmaSeparacaoSimples) {
+    std::string linha = "|C170|";
+    for (int k = 0; k < 40; ++k) {
+        linha += std::string(static_cast<std::size_t>(k % 11), static_cast<char>('a' + k % 26)) + "|";
+        conferencia::Linha l;
+        l.separa(linha, Reg::RC170, 1);
+        std::vector<std::string> esperado;
+        for (std::size_t i = 1, barra; (barra = linha.find('|', i)) != std::string::npos; i = barra + 1)
+            esperado.push_back(linha.substr(i, barra - i));
+        ASSERT_EQ(l.quantos(), static_cast<int>(esperado.size())) << linha;
+        for (int c = 1; c <= l.quantos(); ++c) EXPECT_EQ(l.campo(c), esperado[static_cast<std::size_t>(c - 1)]) << linha;
+    }
+}
+
 TEST(Conferencia, NumerosExatos) {
     using conferencia::decimal;
     EXPECT_EQ(decimal("10000", 2), 1000000);
