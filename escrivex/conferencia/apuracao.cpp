@@ -330,25 +330,10 @@ int tres_digitos(std::string_view t) {
 }
 
 // A number of a field in units of 10^-casas, 0 when absent, empty or malformed (the field
-// checks report those). The plain form ("1000,00", "1,6500", "0") is nearly every number of
-// a file and is read here in a few steps; any other goes to `decimal`, which rounds.
+// checks report those).
 int64_t numero(const Linha &l, int k, int casas) {
-    static constexpr int64_t kEscalas[] = {1, 10, 100, 1000, 10000};
-    const std::string_view t = l.campo(k);
-    if (t.empty()) return 0;
-    if (t.size() <= 14 && casas <= 4) {  // 14 digits and 4 places stay far below 2^63
-        const char *p = t.data();
-        const char *const fim = p + t.size();
-        int64_t v = 0;
-        for (unsigned d; p < fim && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p) v = v * 10 + d;
-        int lidas = 0;
-        if (p < fim && *p == ',') {
-            const char *const limite = fim - p > casas ? p + 1 + casas : fim;
-            for (unsigned d; ++p < limite && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++lidas) v = v * 10 + d;
-        }
-        if (p == fim) return v * kEscalas[casas - lidas];
-    }
-    return decimal(aparado(t), casas).value_or(0);
+    if (l.vazio(k)) return 0;
+    return l.decimal_de(k, casas).value_or(0);
 }
 int64_t centavos(const Linha &l, int k) { return numero(l, k, 2); }
 

@@ -299,7 +299,7 @@ constexpr Faixas kFaixaParcelas = faixas(kParcelas);
 std::optional<int64_t> operando(const Linha &l, int k, int casas, bool vazio_e_zero = false) {
     const std::string_view t = l.texto(k);
     if (t.empty()) return vazio_e_zero || (k <= l.quantos() && l.obrigatorio(k)) ? std::optional<int64_t>(0) : std::nullopt;
-    return decimal(t, casas);
+    return l.decimal_de(k, casas);
 }
 
 // Σ of the terms; nothing when one is missing or the sum overflows.

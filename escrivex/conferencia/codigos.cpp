@@ -979,7 +979,7 @@ private:
         for (int k = 0; k < 2; ++k) {
             const Tributo &t = *tributos[k];
             if (!t.aliquota.numero || l.texto(t.cst.numero) != "01" || l.vazio(t.aliquota.numero)) continue;
-            const auto a = decimal(l.texto(t.aliquota.numero), 4);
+            const auto a = l.decimal_de(t.aliquota.numero, 4);
             if (!a) continue;
             const bool basica = k == 0 ? (*a == kPisBasico || *a == kPisCumulativo) : (*a == kCofinsBasico || *a == kCofinsCumulativo);
             if (basica) continue;
@@ -1087,8 +1087,7 @@ private:
         const Campo quantidade{c::RM210::QUANT_BC_PIS - desloca, cc.quantidade};
         const Campo aliquota_quant{c::RM210::ALIQ_PIS_QUANT - desloca, cc.aliquota_quant};
         auto numero = [&](Campo k, int casas) {
-            const std::string_view t = l.texto(k.numero);
-            return t.empty() ? std::optional<int64_t>() : decimal(t, casas);
+            return l.vazio(k.numero) ? std::optional<int64_t>() : l.decimal_de(k.numero, casas);
         };
         const auto taxa_pct = numero(aliquota, 4), taxa_quant = numero(aliquota_quant, 4);
 

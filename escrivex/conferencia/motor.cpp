@@ -201,6 +201,7 @@ void Linha::separa(std::string_view texto, Reg t, int64_t num) {
     for (; i < tamanho; ++i)
         if (base[i] == '|') barra_em(i);
     n_ = n;
+    std::fill_n(lidos_.begin(), n + 1, int8_t{0});
 }
 
 void Linha::copia(const Linha &outra) {
@@ -211,18 +212,30 @@ void Linha::copia(const Linha &outra) {
     n_ = outra.n_;
     inicio_ = outra.inicio_;
     fim_ = outra.fim_;
+    numeros_ = outra.numeros_;
+    lidos_ = outra.lidos_;
+}
+
+std::optional<int64_t> Linha::decimal_de(int k, int casas) const {
+    if (k < 1 || k > n_) return std::nullopt;
+    const auto i = static_cast<std::size_t>(k);
+    const int marca = casas + 1;  // 0 stands for a field not read yet
+    if (lidos_[i] == marca) return numeros_[i];
+    if (lidos_[i] == -marca) return std::nullopt;
+    const auto v = decimal(texto(k), casas);
+    lidos_[i] = static_cast<int8_t>(v ? marca : -marca);
+    numeros_[i] = v.value_or(0);
+    return v;
 }
 
 std::optional<int64_t> Linha::numero_de(int k, int casas) const {
-    const std::string_view t = texto(k);
-    if (t.empty()) return obrigatorio(k) && k <= n_ ? std::optional<int64_t>(0) : std::nullopt;
-    return decimal(t, casas);
+    if (texto(k).empty()) return obrigatorio(k) && k <= n_ ? std::optional<int64_t>(0) : std::nullopt;
+    return decimal_de(k, casas);
 }
 
 int64_t Linha::numero_ou_zero(int k, int casas) const {
-    const std::string_view t = texto(k);
-    if (t.empty()) return 0;
-    return decimal(t, casas).value_or(0);
+    if (texto(k).empty()) return 0;
+    return decimal_de(k, casas).value_or(0);
 }
 
 // ---- The shared state ---------------------------------------------------------------------
@@ -277,12 +290,24 @@ std::string campo_citado(std::string_view nome, std::string_view valor) {
     return s;
 }
 
-std::string_view aparado(std::string_view texto) {
-    while (!texto.empty() && (texto.back() == ' ' || texto.back() == '\t')) texto.remove_suffix(1);
-    return texto;
-}
-
 std::optional<int64_t> decimal(std::string_view t, int casas) {
+    // The usual number: digits, a comma and no more places than asked, short enough not
+    // to overflow.
+    static constexpr int64_t kEscalas[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    if (!t.empty() && t.size() <= 18 && casas >= 0 && casas <= 6) {
+        const char *p = t.data();
+        const char *const fim = p + t.size();
+        int64_t v = 0;
+        bool algum = false;
+        for (unsigned d; p < fim && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p) v = v * 10 + d, algum = true;
+        int lidas = 0;
+        if (p < fim && *p == ',') {
+            ++p;
+            for (unsigned d; p < fim && lidas < casas && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p, ++lidas)
+                v = v * 10 + d, algum = true;
+        }
+        if (p == fim && algum) return v * kEscalas[casas - lidas];
+    }
     bool negativo = false;
     if (!t.empty() && t.front() == '-') {
         negativo = true;

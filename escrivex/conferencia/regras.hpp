@@ -47,7 +47,10 @@ std::optional<int32_t> data(std::string_view ddmmaaaa);
 std::optional<int32_t> mes_ano(std::string_view mmaaaa);
 
 // The text without the blanks that end it: how codes are compared.
-std::string_view aparado(std::string_view texto);
+inline std::string_view aparado(std::string_view texto) {
+    while (!texto.empty() && (texto.back() == ' ' || texto.back() == '\t')) texto.remove_suffix(1);
+    return texto;
+}
 
 // ---- Lines ------------------------------------------------------------------------------
 
@@ -79,6 +82,9 @@ public:
     int64_t valor_ou_zero(int k) const { return numero_ou_zero(k, 2); }
     // The date of field k as YYYYMMDD.
     std::optional<int32_t> data_de(int k) const { return data(texto(k)); }
+    // decimal(texto(k), casas): read once per line and kept, as several rules read the same
+    // amounts.
+    std::optional<int64_t> decimal_de(int k, int casas) const;
 
     // Splits `texto` (the line without its line end) at its bars; the view must outlive
     // the line's use.
@@ -94,6 +100,10 @@ private:
     std::string guardado_;  // the text of a line kept beyond its call
     int n_ = 0;
     std::array<uint32_t, kMaxCamposLinha + 1> inicio_{}, fim_{};
+    // The numbers read so far: lidos_[k] is one more than the places field k was read with
+    // (0: not read yet), negative when it did not read as a number.
+    mutable std::array<int64_t, kMaxCamposLinha + 1> numeros_{};
+    mutable std::array<int8_t, kMaxCamposLinha + 1> lidos_{};
 };
 
 // ---- The shared state -------------------------------------------------------------------

@@ -300,14 +300,14 @@ std::optional<int64_t> total_de(const Linha &l, int k, int casas) {
     if (n == 0 || n > l.quantos()) return std::nullopt;
     const std::string_view t = l.texto(n);
     if (t.empty()) return campo_opcional(l.tipo, k) ? std::nullopt : std::optional<int64_t>(0);
-    return decimal(t, casas);
+    return l.decimal_de(n, casas);
 }
 
 // A part of a sum: empty counts as 0; nothing when malformed.
 std::optional<int64_t> parcela_de(const Linha &l, int k, int casas) {
-    const std::string_view t = escrito(l, k);
-    if (t.empty()) return 0;
-    return decimal(t, casas);
+    const int n = no_leiaute(l, k);
+    if (n <= 0 || l.texto(n).empty()) return 0;
+    return l.decimal_de(n, casas);
 }
 
 // Whether `codigo` is one of the blank-separated codes of `lista`.
