@@ -1,6 +1,7 @@
-# Runs the example host into a fresh folder and compares its three files with the
-# reviewed ones, byte for byte; a file that the reviewed folder lacks must not be written
-# at all (a month without rejections or observations leaves no erro.txt).
+# Runs the example host into a fresh folder and compares its files with the reviewed
+# ones, byte for byte; a file that the reviewed folder lacks must not be written at all
+# (a month without rejections or observations leaves no erro.txt, and one that the review
+# between records passes leaves no conferencia.txt).
 #
 # The host writes the month of examples/rascunho-empresa.txt call for call, so its files
 # must also be those that `escrivex gerar` leaves for that draft (the CLI case
@@ -16,7 +17,7 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "exemplo_host terminou com ${rc}: ${saida}${erros}")
 endif()
 foreach(esperado ${ESPERADO} ${gerar_exemplo})
-  foreach(arquivo Tributal.txt erro.txt log.txt)
+  foreach(arquivo Tributal.txt erro.txt log.txt conferencia.txt)
     if(NOT EXISTS ${esperado}/${arquivo})
       if(EXISTS ${pasta}/${arquivo})
         message(SEND_ERROR "${arquivo} foi gravado; ${esperado} não o tem")
