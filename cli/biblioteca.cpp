@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "codificacao.hpp"
+#include "conferencia/conferencia.hpp"
 #include "engine/geracao.hpp"
 #include "engine/registro.hpp"
 #include "escrivex.h"
@@ -150,6 +151,7 @@ Sessao::Sessao() { Escrivex_DefineCaixaMensagem(recolhe_caixa); }
 Sessao::~Sessao() {
     if (aberta_) Finaliza_SPED();
     Escrivex_DefineCaixaMensagem(nullptr);
+    conferencia::define_ativa(true);
 }
 
 std::optional<std::string> Sessao::inicia(const std::string &saida, const std::string &tabelas) {
@@ -186,6 +188,10 @@ void Sessao::finaliza() {
     Finaliza_SPED();
     aberta_ = false;
 }
+
+void Sessao::define_conferencia(bool ativa) { conferencia::define_ativa(ativa); }
+
+void Sessao::numera(long long linha) { conferencia::numera_proxima(linha); }
 
 std::string Sessao::legivel(std::string_view mensagem) const {
     std::string texto;

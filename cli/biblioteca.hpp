@@ -82,6 +82,11 @@ public:
     Resultado chama(const Registro &r, std::span<const std::string_view> argumentos, bool com_linhas = false);
     // Closes the generation: log.txt is written.
     void finaliza();
+    // Whether the generations started from now on are reviewed across records.
+    void define_conferencia(bool ativa);
+    // The line of the input that the next line written stands for, those after it
+    // counting on from there: the review's findings are anchored on the input's lines.
+    void numera(long long linha);
     // Message boxes shown since the last look (Windows-1252): failures to write.
     std::vector<std::string> retira_caixas();
 

@@ -1,10 +1,12 @@
 #include "execucao.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
 
 #include "codificacao.hpp"
+#include "conferencia/conferencia.hpp"
 
 namespace escrivex::cli {
 
@@ -12,10 +14,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char *kArquivosDeSaida[] = {"Tributal.txt", "erro.txt", "log.txt"};
+constexpr const char *kArquivosDeSaida[] = {"Tributal.txt", "erro.txt", "log.txt", "conferencia.txt"};
 
-// The start of a generation deletes these three files: an input among them would be
-// lost before a single line of it was used.
+// The start of a generation deletes these files: an input among them would be lost
+// before a single line of it was used.
 std::optional<std::string> seria_substituido(const std::string &entrada, const std::string &saida) {
     std::error_code ec;
     for (const char *nome : kArquivosDeSaida) {
@@ -112,6 +114,17 @@ void conta_gravadas(Relatorio &r, const std::string &saida) {
     std::error_code ec;
     for (const char *nome : kArquivosDeSaida)
         if (fs::is_regular_file(fs::path(saida) / nome, ec)) r.arquivos_gravados.emplace_back(nome);
+}
+
+void recolhe_conferencia(Relatorio &r) {
+    const auto legivel = [](std::string_view t) { return escapa_controles(windows1252_para_utf8(t)); };
+    r.conferencia_concluida = conferencia::concluida();
+    for (const conferencia::Achado &a : conferencia::achados())
+        r.conferencia.push_back({legivel(a.regra), a.severidade == conferencia::Severidade::Erro, a.linha,
+                                 legivel(a.registro), legivel(a.campos), legivel(a.relacionadas), legivel(a.mensagem)});
+    // Until the file is closed they come in the order the rules fired.
+    std::stable_sort(r.conferencia.begin(), r.conferencia.end(),
+                     [](const AchadoDaConferencia &a, const AchadoDaConferencia &b) { return a.linha < b.linha; });
 }
 
 std::optional<long long> numero_de(const std::string &texto) {

@@ -21,6 +21,7 @@ struct Opcoes {
     EscolhaCodificacao codificacao = EscolhaCodificacao::Automatica;
     bool json = false;
     bool estrutura = true;  // validar: the finer structural checks (off with --sem-estrutura)
+    bool conferencia = true;  // the library's review across records (off with --sem-conferencia)
 };
 
 // Exit codes.
@@ -49,6 +50,9 @@ void recolhe_falhas(Relatorio &r, Sessao &sessao);
 
 // The lines of the bookkeeping file per block, and the files the run left in `saida`.
 void conta_gravadas(Relatorio &r, const std::string &saida);
+
+// The findings of the library's review of the generation just closed.
+void recolhe_conferencia(Relatorio &r);
 
 // The summary of each record type seen, by its index in the registry, so that a line
 // costs no look-up by text; other codes go to the report's map.
@@ -88,6 +92,7 @@ Relatorio percorre(Sessao &sessao, const char *comando, const Opcoes &opcoes, Le
     r.comando = comando;
     r.arquivo = opcoes.entrada;
     r.saida = opcoes.saida;
+    r.conferencia_ativa = opcoes.conferencia;
     {
         Processador processador(sessao, r, opcoes, leitor);
         Progresso progresso(leitor.tamanho());
@@ -109,6 +114,7 @@ Relatorio percorre(Sessao &sessao, const char *comando, const Opcoes &opcoes, Le
     r.linhas_windows1252 = leitor.lidas_como_windows1252();
     sessao.finaliza();
     recolhe_falhas(r, sessao);
+    if (r.conferencia_ativa) recolhe_conferencia(r);
     conta_gravadas(r, destino);
     return r;
 }

@@ -118,6 +118,7 @@ int executa_gerar(const Opcoes &opcoes, std::ostream &saida, std::ostream &erros
     auto entrada = prepara_entrada(opcoes, opcoes.saida, false, erros);
     if (!entrada) return kErroDeUso;
     Sessao sessao;
+    sessao.define_conferencia(opcoes.conferencia);
     if (!inicia(sessao, opcoes.saida, opcoes.tabelas, erros)) return kErroDeUso;
 
     Relatorio r = percorre<Gerador>(sessao, "gerar", opcoes, *entrada, opcoes.saida);

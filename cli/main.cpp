@@ -13,8 +13,16 @@ using namespace escrivex::cli;
 
 constexpr const char *kRodape =
     "Códigos de saída: 0 nada rejeitado e nenhuma diferença; 1 linhas rejeitadas, não passadas,\n"
-    "diferenças ou achados de estrutura; 2 erro de uso ou de preparação (entrada ausente ou\n"
-    "vazia, diretório ou tabela ausente).";
+    "diferenças, achados de estrutura ou erros da conferência entre registros; 2 erro de uso ou\n"
+    "de preparação (entrada ausente ou vazia, diretório ou tabela ausente).";
+
+constexpr const char *kConferencia =
+    "A conferência entre registros, da biblioteca, lê o arquivo gravado inteiro: referências ao\n"
+    "bloco 0, chaves únicas, contas dentro de um registro, somas entre registros, o bloco M\n"
+    "recalculado dos documentos, presença condicionada, períodos e datas, combinações de\n"
+    "códigos. Cada achado traz a linha, o registro, a severidade (erro: o arquivo seria recusado;\n"
+    "advertência), a regra e a mensagem, e vai também para conferencia.txt no diretório de saída.\n"
+    "Os erros contam como rejeições; as advertências, não. --sem-conferencia a deixa de fora.";
 
 // The labels that CLI11 prints around the options, in the language of the system.
 void traduz(CLI::App &app) {
@@ -37,6 +45,7 @@ struct Comando {
     Opcoes opcoes;
     std::string codificacao = "auto";
     bool sem_estrutura = false;
+    bool sem_conferencia = false;
 };
 
 // A subcommand with the help flag in the same group as its options.
@@ -53,8 +62,10 @@ void opcoes_comuns(Comando &c, const char *explicacao) {
         ->required();
     c.app->add_option("--codificacao", c.codificacao, "Codificação da entrada: auto (padrão), utf-8 ou windows-1252")
         ->type_name("NOME");
+    c.app->add_flag("--sem-conferencia", c.sem_conferencia,
+                    "Não faz a conferência entre registros (nem grava conferencia.txt)");
     c.app->add_flag("--json", c.opcoes.json, "Relatório em JSON, para outros programas");
-    c.app->footer(std::string("\n") + explicacao +
+    c.app->footer(std::string("\n") + explicacao + "\n\n" + kConferencia +
                   "\n\nCom --codificacao auto, cada linha é lida como UTF-8 quando é UTF-8 válido, senão como\n"
                   "Windows-1252; numa entrada em UTF-8, o relatório diz quais linhas foram lidas como\n"
                   "Windows-1252. A saída é sempre Windows-1252, como a biblioteca a escreve. Uma entrada\n"
@@ -174,11 +185,13 @@ int main(int argc, char **argv) {
     try {
         if (gerar.app->parsed()) {
             if (const auto m = confere(gerar, true, "rascunho (RASCUNHO)"); !m.empty()) return uso("escrivex gerar", m);
+            gerar.opcoes.conferencia = !gerar.sem_conferencia;
             return executa_gerar(gerar.opcoes, std::cout, std::cerr);
         }
         if (validar.app->parsed()) {
             if (const auto m = confere(validar, false, "arquivo (ARQUIVO)"); !m.empty()) return uso("escrivex validar", m);
             validar.opcoes.estrutura = !validar.sem_estrutura;
+            validar.opcoes.conferencia = !validar.sem_conferencia;
             return executa_validar(validar.opcoes, std::cout, std::cerr);
         }
     } catch (const std::exception &e) {

@@ -94,6 +94,18 @@ void lista_estrutura(const Relatorio &r, std::ostream &o) {
     }
 }
 
+// What fails a run besides the review: rejections, lines not passed on, structural
+// findings, closing totals that differ and failures.
+bool outros_achados(const Relatorio &r) {
+    const bool achou = std::any_of(r.achados.begin(), r.achados.end(), [](const Achado &a) {
+        return a.tipo == TipoAchado::Erro || a.tipo == TipoAchado::Formato || a.tipo == TipoAchado::SemFuncao ||
+               a.tipo == TipoAchado::Estrutura;
+    });
+    const bool difere =
+        std::any_of(r.conferencias.begin(), r.conferencias.end(), [](const Conferencia &c) { return !c.confere(); });
+    return achou || difere || !r.falhas.empty();
+}
+
 std::string descreve_arquivo(const Conferencia &c) {
     if (c.linha == 0) return "ausente no arquivo";
     if (c.arquivo) return "arquivo " + std::to_string(*c.arquivo);
@@ -124,6 +136,28 @@ void lista_conferencias(const Relatorio &r, std::ostream &o) {
     if (std::any_of(r.conferencias.begin(), r.conferencias.end(), [](const Conferencia &c) { return c.nao_gravadas; }))
         o << "  Os totais recalculados somam às contagens da biblioteca as linhas do arquivo que a\n"
              "  reprodução não gravou (rejeitadas, fora do formato ou de registros sem função).\n";
+}
+
+// The findings of the library's review across records, in line order, and how many of
+// each severity.
+void lista_conferencia_entre_registros(const Relatorio &r, std::ostream &o) {
+    o << "\nConferência entre registros: ";
+    if (!r.conferencia_ativa) {
+        o << "não feita (--sem-conferencia).\n";
+        return;
+    }
+    const long long n = static_cast<long long>(r.conferencia.size()), erros = r.erros_da_conferencia();
+    if (n == 0)
+        o << "nenhum achado";
+    else
+        o << plural(n, "achado", "achados") << " (" << plural(erros, "erro", "erros") << ", "
+          << plural(n - erros, "advertência", "advertências") << ")";
+    // Without 9999 the checks of the whole file did not run.
+    if (!r.conferencia_concluida) o << "; o arquivo não chegou ao registro 9999, só as regras de cada linha correram";
+    o << (n == 0 ? ".\n" : ":\n");
+    for (const AchadoDaConferencia &a : r.conferencia)
+        o << "  linha " << a.linha << " [" << a.registro << "] " << (a.erro ? "erro" : "advertência") << " " << a.regra
+          << ": " << a.mensagem << "\n";
 }
 
 void tabela_de_blocos(const Relatorio &r, std::ostream &o) {
@@ -157,21 +191,27 @@ void rodape_gerar(const Relatorio &r, std::ostream &o) {
     o << "\nArquivos em " << r.saida << ":\n";
     for (const std::string &a : r.arquivos_gravados) {
         if (a == "Tributal.txt")
-            o << "  Tributal.txt  escrituração, " << plural(r.linhas_gravadas, "linha", "linhas") << "\n";
+            o << "  Tributal.txt     escrituração, " << plural(r.linhas_gravadas, "linha", "linhas") << "\n";
         else if (a == "erro.txt")
-            o << "  erro.txt      rejeições e observações de cada chamada\n";
+            o << "  erro.txt         rejeições e observações de cada chamada\n";
         else if (a == "log.txt")
-            o << "  log.txt       estatísticas por registro\n";
+            o << "  log.txt          estatísticas por registro\n";
+        else if (a == "conferencia.txt")
+            o << "  conferencia.txt  achados da conferência entre registros\n";
     }
 }
 
 void rodape_validar(const Relatorio &r, std::ostream &o) {
+    const bool com_conferencia =
+        std::find(r.arquivos_gravados.begin(), r.arquivos_gravados.end(), "conferencia.txt") != r.arquivos_gravados.end();
     if (r.saida.empty())
         o << "\nA reprodução foi gravada num diretório temporário, já removido (use -s para guardá-la).\n";
     else
-        o << "\nReprodução gravada em " << r.saida << " (Tributal.txt, erro.txt, log.txt).\n";
-    o << (r.codigo_saida() == 0 ? "Nenhuma rejeição e nenhuma diferença.\n"
-                                : "Há rejeições, linhas não reproduzidas ou diferenças: veja acima.\n");
+        o << "\nReprodução gravada em " << r.saida << " (Tributal.txt, erro.txt, log.txt"
+          << (com_conferencia ? ", conferencia.txt" : "") << ").\n";
+    if (r.codigo_saida() == 0) o << "Nenhuma rejeição e nenhuma diferença.\n";
+    if (outros_achados(r)) o << "Há rejeições, linhas não reproduzidas ou diferenças: veja acima.\n";
+    if (r.erros_da_conferencia() > 0) o << "A conferência entre registros achou erros: veja acima.\n";
 }
 
 Json achado_json(const Achado &a) {
@@ -182,6 +222,18 @@ Json achado_json(const Achado &a) {
     j["tipo"] = kTipos[static_cast<int>(a.tipo)];
     if (!a.regra.empty()) j["regra"] = a.regra;
     j["mensagens"] = a.mensagens;
+    return j;
+}
+
+Json conferencia_entre_registros_json(const AchadoDaConferencia &a) {
+    Json j;
+    j["regra"] = a.regra;
+    j["severidade"] = a.erro ? "erro" : "advertencia";
+    j["linha"] = a.linha;
+    j["registro"] = a.registro;
+    j["campos"] = a.campos;
+    j["relacionadas"] = a.relacionadas;
+    j["mensagem"] = a.mensagem;
     return j;
 }
 
@@ -216,14 +268,12 @@ void Relatorio::acrescenta_falha(std::string mensagem) {
     falhas.emplace_back(std::move(mensagem), 1);
 }
 
+long long Relatorio::erros_da_conferencia() const {
+    return std::count_if(conferencia.begin(), conferencia.end(), [](const AchadoDaConferencia &a) { return a.erro; });
+}
+
 int Relatorio::codigo_saida() const {
-    const bool achou = std::any_of(achados.begin(), achados.end(), [](const Achado &a) {
-        return a.tipo == TipoAchado::Erro || a.tipo == TipoAchado::Formato || a.tipo == TipoAchado::SemFuncao ||
-               a.tipo == TipoAchado::Estrutura;
-    });
-    const bool difere =
-        std::any_of(conferencias.begin(), conferencias.end(), [](const Conferencia &c) { return !c.confere(); });
-    return achou || difere || !falhas.empty() ? 1 : 0;
+    return outros_achados(*this) || erros_da_conferencia() > 0 ? 1 : 0;
 }
 
 std::string mensagem_legivel(std::string_view windows1252) {
@@ -259,6 +309,7 @@ void escreve_texto(const Relatorio &r, std::ostream &o) {
         o << "\n";
     }
     lista_conferencias(r, o);
+    lista_conferencia_entre_registros(r, o);
     if (!gerar(r) && r.assinatura > 0)
         o << "\nAssinatura digital depois do registro 9999: " << r.assinatura << " bytes (não conferida).\n";
     if (!r.falhas.empty()) {
@@ -291,6 +342,13 @@ void escreve_json(const Relatorio &r, std::ostream &o) {
     for (const Achado &a : r.achados) j["achados"].push_back(achado_json(a));
     j["encerramento"] = Json::array();
     for (const Conferencia &c : r.conferencias) j["encerramento"].push_back(conferencia_json(c));
+    j["conferencia"] = Json::array();
+    for (const AchadoDaConferencia &a : r.conferencia) j["conferencia"].push_back(conferencia_entre_registros_json(a));
+    const long long erros = r.erros_da_conferencia();
+    j["resumo_conferencia"] = {{"ativa", r.conferencia_ativa},
+                               {"concluida", r.conferencia_concluida},
+                               {"erros", erros},
+                               {"advertencias", static_cast<long long>(r.conferencia.size()) - erros}};
     j["blocos"] = Json::object();
     for (std::size_t i = 0; i < r.blocos.size(); ++i) {
         const ResumoBloco &b = r.blocos[i];

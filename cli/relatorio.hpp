@@ -51,6 +51,18 @@ struct Conferencia {
     bool confere() const { return nota.empty() && arquivo && *arquivo == recalculado(); }
 };
 
+// A finding of the library's review across records (texts in UTF-8). Its line is one of
+// the input for validar, one of the file written for gerar.
+struct AchadoDaConferencia {
+    std::string regra;  // "DAT-M300-DT_RECEB"
+    bool erro = true;   // the file would be refused; false: a warning
+    long long linha = 0;
+    std::string registro;
+    std::string campos;
+    std::string relacionadas;  // other lines involved, by number
+    std::string mensagem;
+};
+
 struct ResumoBloco {
     long long entrada = 0;       // lines of the input in the block
     long long gravadas = 0;      // lines of the block in the bookkeeping file written
@@ -76,6 +88,11 @@ struct Relatorio {
     long long linhas_gravadas = 0;  // lines of the bookkeeping file written
     std::vector<Achado> achados;
     std::vector<Conferencia> conferencias;
+    // The review across records: whether it ran (not with --sem-conferencia), whether it
+    // reached the line of 9999, where the checks of the whole file run, and its findings.
+    bool conferencia_ativa = true;
+    bool conferencia_concluida = false;
+    std::vector<AchadoDaConferencia> conferencia;
     std::array<ResumoBloco, 10> blocos{};  // in the order of kBlocos
     std::map<std::string, ResumoRegistro> registros;
     std::string blocos_vazios;        // blocks that the tool wrote empty
@@ -91,7 +108,9 @@ struct Relatorio {
     void acrescenta(int linha, std::string registro, TipoAchado tipo, std::vector<std::string> mensagens,
                     std::string regra = {});
     void acrescenta_falha(std::string mensagem);
-    // 0: nothing rejected, no difference; 1: findings.
+    // The review's findings of severity erro.
+    long long erros_da_conferencia() const;
+    // 0: nothing rejected, no difference, no error of the review; 1: findings.
     int codigo_saida() const;
 };
 

@@ -170,6 +170,8 @@ void Validador::chama_9900(int linha) {
     const Registro &r = entrada_unica("9900");
     ResumoRegistro &g = r_.registros["9900"];
     ++g.passadas;
+    // The library's 9900 lines take the numbers from the file's first one on.
+    s_.numera(linha);
     const Resultado res = s_.chama(r, std::span<const std::string_view>{}, true);
     registra(r_, s_, linha, r, res);
     for (const std::string &escrita : res.linhas) {
@@ -223,6 +225,8 @@ Resultado Validador::chama(const Linha &l, const Registro &r, std::span<const st
                            bool com_linhas, int indice_do_tipo) {
     ResumoRegistro &g = resumos_(l.codigo, indice_do_tipo);
     ++g.passadas;
+    // A rejected line is not written: the review counts the file's lines, not the replay's.
+    s_.numera(l.numero);
     Resultado res = s_.chama(r, argumentos, com_linhas);
     ++(res.gravada ? g.gravadas : g.rejeitadas);
     registra(r_, s_, l.numero, r, res);
@@ -268,6 +272,7 @@ int executa_validar(const Opcoes &opcoes, std::ostream &saida, std::ostream &err
     auto entrada = prepara_entrada(opcoes, destino, true, erros);
     if (!entrada) return kErroDeUso;
     Sessao sessao;
+    sessao.define_conferencia(opcoes.conferencia);
     if (!inicia(sessao, destino, opcoes.tabelas, erros)) return kErroDeUso;
 
     Relatorio r = percorre<Validador>(sessao, "validar", opcoes, *entrada, destino);

@@ -2,6 +2,7 @@
 // program shows real modal dialogs; the tests put a recorder in their place.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -10,6 +11,15 @@ namespace provix {
 
 enum class Icone { Nenhum, Erro };
 
+// A finding of the library's review across records, as the window lists it.
+struct AchadoDaConferencia {
+    qint64 linha = 0;  // of Tributal.txt
+    QString registro;
+    bool erro = true;  // false: a warning
+    QString regra;
+    QString mensagem;
+};
+
 class Dialogos {
 public:
     virtual ~Dialogos() = default;
@@ -17,6 +27,8 @@ public:
     virtual void mostra(const QString &texto, const QString &titulo, Icone icone) = 0;
     // A folder chosen from `inicial`; empty when the person cancelled.
     virtual QString escolhe_pasta(const QString &inicial) = 0;
+    // A modal list of the review's findings, one row each; returns when it is dismissed.
+    virtual void mostra_achados(const QList<AchadoDaConferencia> &achados) = 0;
 };
 
 class DialogosQt : public Dialogos {
@@ -25,6 +37,7 @@ public:
     void define_pai(QWidget *pai) { pai_ = pai; }
     void mostra(const QString &texto, const QString &titulo, Icone icone) override;
     QString escolhe_pasta(const QString &inicial) override;
+    void mostra_achados(const QList<AchadoDaConferencia> &achados) override;
 
 private:
     QWidget *pai_;

@@ -262,17 +262,30 @@ void Janela::abre_geracao() {
                          Icone::Erro);
 }
 
+QList<AchadoDaConferencia> Janela::achados_da_conferencia() {
+    const auto texto = [](const char *t) { return de_windows1252(t ? t : ""); };
+    QList<AchadoDaConferencia> lista;
+    for (int32_t i = 0, n = Escrivex_QuantidadeAchados(); i < n; ++i)
+        lista.push_back({Escrivex_AchadoLinha(i), texto(Escrivex_AchadoRegistro(i)), Escrivex_AchadoSeveridade(i) == 0,
+                         texto(Escrivex_AchadoRegra(i)), texto(Escrivex_AchadoMensagem(i))});
+    return lista;
+}
+
 void Janela::clica_registro(const BotaoRegistro &b, const QAbstractButton &origem) {
     if (b.exportacao == "0000") abre_geracao();
-    chama_registro(b, origem);
+    const int32_t resultado = chama_registro(b, origem);
     if (b.exportacao == "9999") {
         Finaliza_SPED();
         dialogos_.mostra(QStringLiteral("Verifique os arquivo de saída em ") + saida_->text(), kTituloMensagens,
                          Icone::Nenhum);
+        // The review closed with the 9999 written: an earlier generation's findings are not this one's.
+        if (resultado == 0)
+            if (const QList<AchadoDaConferencia> achados = achados_da_conferencia(); !achados.isEmpty())
+                dialogos_.mostra_achados(achados);
     }
 }
 
-void Janela::chama_registro(const BotaoRegistro &b, const QAbstractButton &origem) {
+int32_t Janela::chama_registro(const BotaoRegistro &b, const QAbstractButton &origem) {
     // Nothing raised while a button works may leave the click: it ends in a message.
     try {
         std::vector<Texto> textos;
@@ -283,9 +296,12 @@ void Janela::chama_registro(const BotaoRegistro &b, const QAbstractButton &orige
             textos.emplace_back(para_windows1252(QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()))));
             argumentos.push_back(textos.back().get());
         }
-        trata_retorno(chamador_(b, argumentos), origem);
+        const int32_t resultado = chamador_(b, argumentos);
+        trata_retorno(resultado, origem);
+        return resultado;
     } catch (...) {
         dialogos_.mostra(QStringLiteral("erro"), kTituloMensagens, Icone::Nenhum);
+        return -1;
     }
 }
 

@@ -39,6 +39,9 @@ public:
     // Clicks the buttons of the chain in order, each as a person would.
     void executa_sequencia();
 
+    // The findings of the library's review of the last generation, through its exports.
+    static QList<AchadoDaConferencia> achados_da_conferencia();
+
     QMenu &menu_de_contexto() const { return *menu_; }
     QLineEdit &caixa_saida() const { return *saida_; }
     QLineEdit &caixa_entrada() const { return *entrada_; }
@@ -53,7 +56,8 @@ private:
     QWidget *monta_pagina_validadores();
 
     void clica_registro(const BotaoRegistro &b, const QAbstractButton &origem);
-    void chama_registro(const BotaoRegistro &b, const QAbstractButton &origem);
+    // The export's result; -1 when the call ended in an exception.
+    int32_t chama_registro(const BotaoRegistro &b, const QAbstractButton &origem);
     void abre_geracao();
     void clica_validador(const BotaoValidador &b);
     void escolhe_pasta(QLineEdit &caixa);

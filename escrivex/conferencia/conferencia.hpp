@@ -32,6 +32,14 @@ struct Achado {
 // A new file: forgets everything of the last one.
 void inicia();
 
+// Whether the files that start from now on are reviewed (they are unless told otherwise):
+// off, aceita() takes no line, and there are no findings. Takes effect at the next inicia().
+void define_ativa(bool ativa);
+
+// The number of the next accepted line, the ones after it counting on from there: for a
+// caller that replays another file and anchors the findings on that file's lines.
+void numera_proxima(int64_t linha);
+
 // One accepted line, without its line end, in file order. `tipo` is the line's record
 // type when the caller knows it (Reg::Nenhum: read from the line). The line of 9999
 // closes the file: the checks that need the whole file run then.

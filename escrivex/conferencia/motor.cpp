@@ -53,6 +53,10 @@ struct Estado {
     Contexto ctx;
     Linha atual;
     int64_t linhas = 0;
+    bool ativa = true;
+    // Whether aceita() takes lines: the file is being reviewed and not yet closed. One flag,
+    // so that a line costs the same check whether the review was switched off or not.
+    bool ouvindo = true;
     bool concluida = false;
     std::vector<Achado> achados;
     std::map<std::string, int64_t, std::less<>> por_regra;  // findings per rule id
@@ -146,7 +150,10 @@ void conclui() {
     Estado &e = estado();
     fecha_ate(1);
     for (Familia *f : familias()) f->conclui(e.ctx);
-    for (const auto &[regra, quantos] : e.por_regra) {
+    // (named without a structured binding, which a lambda of clang 14 cannot capture)
+    for (const auto &por_regra : e.por_regra) {
+        const std::string &regra = por_regra.first;
+        const int64_t quantos = por_regra.second;
         if (quantos <= kLimitePorRegra) continue;
         // The first findings past the limit stand for the rest: anchored on the last line
         // listed, they carry the count.
@@ -160,6 +167,7 @@ void conclui() {
     }
     std::stable_sort(e.achados.begin(), e.achados.end(), [](const Achado &a, const Achado &b) { return a.linha < b.linha; });
     e.concluida = true;
+    e.ouvindo = false;
 }
 
 }  // namespace
@@ -418,6 +426,7 @@ void inicia() {
     Estado &e = estado();
     e.ctx = Contexto{};
     e.linhas = 0;
+    e.ouvindo = e.ativa;
     e.concluida = false;
     e.achados.clear();
     e.por_regra.clear();
@@ -426,7 +435,7 @@ void inicia() {
 
 void aceita(std::string_view texto, Reg tipo) {
     Estado &e = estado();
-    if (e.concluida) return;
+    if (!e.ouvindo) return;
     ++e.linhas;
     if (tipo == Reg::Nenhum && texto.size() >= 6 && texto[0] == '|' && texto[5] == '|')
         tipo = tipo_do_codigo(texto.substr(1, 4));
@@ -445,6 +454,10 @@ void aceita(std::string_view texto, Reg tipo) {
     para_cada(leitores()[static_cast<std::size_t>(tipo)], [&](Familia &f) { f.linha(l, ctx); });
     if (tipo == Reg::R9999) conclui();
 }
+
+void define_ativa(bool ativa) { estado().ativa = ativa; }
+
+void numera_proxima(int64_t linha) { estado().linhas = linha - 1; }
 
 const std::vector<Achado> &achados() { return estado().achados; }
 bool concluida() { return estado().concluida; }

@@ -1,4 +1,5 @@
 // The exports of the generation itself, and the library's extensions.
+#include "conferencia/conferencia.hpp"
 #include "escrivex.h"
 #include "geracao.hpp"
 #include "platform/plataforma.hpp"
@@ -101,6 +102,69 @@ ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_UltimasLinhas(int32_t *tamanho) 
     const std::string &linhas = ultima_chamada().linhas();
     if (tamanho) *tamanho = static_cast<int32_t>(linhas.size());
     return linhas.c_str();
+}
+
+}  // extern "C"
+
+// ---- The review's findings -----------------------------------------------------------
+
+namespace {
+
+const conferencia::Achado *achado(int32_t i) {
+    const auto &lista = conferencia::achados();
+    return i >= 0 && static_cast<std::size_t>(i) < lista.size() ? &lista[static_cast<std::size_t>(i)] : nullptr;
+}
+
+// One text of finding i; null out of range.
+template <std::string conferencia::Achado::*texto>
+const char *texto_do_achado(const char *nome, int32_t i) {
+    const Vez vez(nome, {}, Vez::Reentrada::permitida);
+    const conferencia::Achado *a = achado(i);
+    return a ? (a->*texto).c_str() : nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Read in the library's turn, like what the last call left: a record call in progress
+// on another thread may be adding to them.
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_QuantidadeAchados(void) {
+    const Vez vez("Escrivex_QuantidadeAchados", {}, Vez::Reentrada::permitida);
+    return static_cast<int32_t>(conferencia::achados().size());
+}
+
+ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_AchadoRegra(int32_t i) {
+    return texto_do_achado<&conferencia::Achado::regra>("Escrivex_AchadoRegra", i);
+}
+
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_AchadoSeveridade(int32_t i) {
+    const Vez vez("Escrivex_AchadoSeveridade", {}, Vez::Reentrada::permitida);
+    const conferencia::Achado *a = achado(i);
+    if (!a) return -1;
+    return a->severidade == conferencia::Severidade::Erro ? 0 : 1;
+}
+
+ESCRIVEX_API int64_t ESCRIVEX_CALL Escrivex_AchadoLinha(int32_t i) {
+    const Vez vez("Escrivex_AchadoLinha", {}, Vez::Reentrada::permitida);
+    const conferencia::Achado *a = achado(i);
+    return a ? a->linha : -1;
+}
+
+ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_AchadoRegistro(int32_t i) {
+    return texto_do_achado<&conferencia::Achado::registro>("Escrivex_AchadoRegistro", i);
+}
+
+ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_AchadoCampos(int32_t i) {
+    return texto_do_achado<&conferencia::Achado::campos>("Escrivex_AchadoCampos", i);
+}
+
+ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_AchadoRelacionadas(int32_t i) {
+    return texto_do_achado<&conferencia::Achado::relacionadas>("Escrivex_AchadoRelacionadas", i);
+}
+
+ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_AchadoMensagem(int32_t i) {
+    return texto_do_achado<&conferencia::Achado::mensagem>("Escrivex_AchadoMensagem", i);
 }
 
 }  // extern "C"

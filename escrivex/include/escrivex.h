@@ -21,7 +21,10 @@
     X(Escrivex_LarguraParametro, 2) X(Escrivex_QuantidadeValidadores, 0)                           \
     X(Escrivex_NomeValidador, 1) X(Escrivex_ParametrosValidador, 1) X(Escrivex_UltimoRetorno, 0)    \
     X(Escrivex_QuantidadeErros, 0) X(Escrivex_Erro, 1) X(Escrivex_QuantidadeObservacoes, 0)        \
-    X(Escrivex_Observacao, 1) X(Escrivex_UltimasLinhas, 1)
+    X(Escrivex_Observacao, 1) X(Escrivex_UltimasLinhas, 1) X(Escrivex_QuantidadeAchados, 0)       \
+    X(Escrivex_AchadoRegra, 1) X(Escrivex_AchadoSeveridade, 1) X(Escrivex_AchadoLinha, 1)          \
+    X(Escrivex_AchadoRegistro, 1) X(Escrivex_AchadoCampos, 1) X(Escrivex_AchadoRelacionadas, 1)    \
+    X(Escrivex_AchadoMensagem, 1)
 
 #ifdef ESCRIVEX_SO_LISTAS
 #include "escrivex_registros.h"
@@ -210,6 +213,26 @@ ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_Erro(int32_t i);
 ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_QuantidadeObservacoes(void);
 ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_Observacao(int32_t i);
 ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_UltimasLinhas(int32_t *tamanho);
+
+/*
+ * The review of the generation across its records (written to conferencia.txt at 9999
+ * when it finds anything): how many findings there are, and of finding i, counted from
+ * 0, the rule's id ("DAT-M300-DT_RECEB"), its severity (0 error: the file would be
+ * refused; 1 warning), the line of Tributal.txt it is anchored to (1 being the first),
+ * that line's record code, the fields involved, the other lines involved (their numbers,
+ * separated by blanks) and the message. Complete and in line order once 9999 is written;
+ * the last generation's until the next one starts, Finaliza_SPED included. Windows-1252
+ * texts, valid until the next call of Inicia_SPED, Trata_SPED or a record export; out of
+ * range, a null text and -1.
+ */
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_QuantidadeAchados(void);
+ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_AchadoRegra(int32_t i);
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_AchadoSeveridade(int32_t i);
+ESCRIVEX_API int64_t ESCRIVEX_CALL Escrivex_AchadoLinha(int32_t i);
+ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_AchadoRegistro(int32_t i);
+ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_AchadoCampos(int32_t i);
+ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_AchadoRelacionadas(int32_t i);
+ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_AchadoMensagem(int32_t i);
 
 #ifdef __cplusplus
 }

@@ -9,6 +9,9 @@
         resultado = g.RegistroC100(...)
         if not resultado:
             print(resultado.erros)
+        ...
+    for achado in g.achados:        # the review across records, after Registro9999
+        print(achado.linha, achado.severidade, achado.regra, achado.mensagem)
 
 Every record export of the library is a method of Geracao (RegistroC100,
 Registro0110_SEM_CAMPO05, ...), with the layout's field names as parameters; every
@@ -26,11 +29,12 @@ from . import _biblioteca, _geracao
 from ._biblioteca import define_mensagens
 from ._conversao import para_texto as _para_texto
 from ._erros import BibliotecaNaoEncontrada, ErroDeInicio, ErroEscrivex, GeracaoFechada
-from ._geracao import Geracao, Resultado
+from ._geracao import Achado, Geracao, Resultado
 
 __version__ = "1.2.1"
 
 __all__ = [
+    "Achado",
     "BibliotecaNaoEncontrada",
     "ErroDeInicio",
     "ErroEscrivex",

@@ -7,6 +7,7 @@ import logging
 import os
 import struct
 import sys
+import threading
 from pathlib import Path
 from typing import NamedTuple
 
@@ -142,6 +143,12 @@ _caixa = _CaixaMensagem(_recebe_mensagem)
 
 # ---- The library ----------------------------------------------------------------------
 
+# The library serves one call at a time, but what a call left is read with more calls:
+# the package makes a call and its reading, or the reading of the findings, one step
+# under this lock, so that another thread's call cannot come in between.
+trava = threading.RLock()
+
+
 def _prototipo(funcao, resultado, *argumentos):
     funcao.restype = resultado
     funcao.argtypes = list(argumentos)
@@ -173,6 +180,14 @@ class Biblioteca:
                 ("Escrivex_QuantidadeObservacoes", i32, ()),
                 ("Escrivex_Observacao", nome, (i32,)),
                 ("Escrivex_UltimasLinhas", ctypes.c_void_p, (ctypes.POINTER(i32),)),
+                ("Escrivex_QuantidadeAchados", i32, ()),
+                ("Escrivex_AchadoRegra", nome, (i32,)),
+                ("Escrivex_AchadoSeveridade", i32, (i32,)),
+                ("Escrivex_AchadoLinha", ctypes.c_int64, (i32,)),
+                ("Escrivex_AchadoRegistro", nome, (i32,)),
+                ("Escrivex_AchadoCampos", nome, (i32,)),
+                ("Escrivex_AchadoRelacionadas", nome, (i32,)),
+                ("Escrivex_AchadoMensagem", nome, (i32,)),
                 ("Escrivex_DefineCaixaMensagem", None, (_CaixaMensagem,)),
                 ("Inicia_SPED", i32, (texto, texto)),
                 ("Finaliza_SPED", None, ()),
@@ -222,6 +237,25 @@ class Biblioteca:
         endereco = c.Escrivex_UltimasLinhas(ctypes.byref(tamanho))
         linhas = decodifica(ctypes.string_at(endereco, tamanho.value)) if tamanho.value else ""
         return c.Escrivex_UltimoRetorno(), erros, observacoes, tuple(linhas.split("\r\n")[:-1])
+
+
+    def achados(self):
+        """The findings of the review across records of the last generation, each as
+        (rule, severity 0 error / 1 warning, line, record, fields, related lines, message)."""
+        c = self._c
+        with trava:
+            return tuple(
+                (
+                    decodifica(c.Escrivex_AchadoRegra(i)),
+                    c.Escrivex_AchadoSeveridade(i),
+                    c.Escrivex_AchadoLinha(i),
+                    decodifica(c.Escrivex_AchadoRegistro(i)),
+                    decodifica(c.Escrivex_AchadoCampos(i)),
+                    decodifica(c.Escrivex_AchadoRelacionadas(i)),
+                    decodifica(c.Escrivex_AchadoMensagem(i)),
+                )
+                for i in range(c.Escrivex_QuantidadeAchados())
+            )
 
 
 def _candidatos(caminho):

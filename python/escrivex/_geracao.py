@@ -23,6 +23,31 @@ class Resultado:
         return self.gravada
 
 
+@dataclass(frozen=True)
+class Achado:
+    """A finding of the library's review across records: the rule's id
+    ("DAT-M300-DT_RECEB"), its severity ("erro": the file would be refused; "advertencia"),
+    the line of the bookkeeping file it is anchored to (1 being the first), that line's
+    record code, the fields involved, the other lines involved (their numbers, separated
+    by blanks) and the message."""
+
+    regra: str
+    severidade: str
+    linha: int
+    registro: str
+    campos: str
+    relacionadas: str
+    mensagem: str
+
+
+_SEVERIDADES = ("erro", "advertencia")
+
+
+def _achados(biblioteca):
+    return tuple(Achado(regra, _SEVERIDADES[severidade], *resto)
+                 for regra, severidade, *resto in biblioteca.achados())
+
+
 def _resultado(biblioteca, retorno):
     _, erros, observacoes, linhas = biblioteca.ultima_chamada()
     return Resultado(retorno == 0, erros, observacoes, linhas)
@@ -42,11 +67,13 @@ class Geracao:
     Every record export is a method of its name, taking the layout's field names as
     keywords; `mensagens`, when given, receives the library's messages while the
     generation is open. `inicio` holds the notices of the start (earlier files replaced).
+    `achados` holds the findings of the review across records.
     """
 
     def __init__(self, saida, tabelas, *, mensagens=_SEM_MENSAGENS):
         self._biblioteca = _biblioteca.carregada()
         self._aberta = False
+        self._achados = ()
         self._mensagens_anteriores = _SEM_MENSAGENS
         pastas = os.fsencode(saida), os.fsencode(tabelas)
         if mensagens is not _SEM_MENSAGENS:
@@ -54,8 +81,10 @@ class Geracao:
         pastas_anteriores = _biblioteca.define_pastas(*pastas)
         caixas = []
         try:
-            with _biblioteca.recolhendo(caixas):
+            with _biblioteca.recolhendo(caixas), _biblioteca.trava:
                 retorno = _biblioteca.chama(self._biblioteca.Inicia_SPED, pastas)
+                if retorno == 0:
+                    self.inicio = _resultado(self._biblioteca, retorno)
         except BaseException:
             self._encerra(pastas_anteriores)
             raise
@@ -65,7 +94,6 @@ class Geracao:
             motivo = caixas[0] if caixas else "já há uma geração aberta neste processo: feche-a antes de abrir outra"
             raise ErroDeInicio(motivo, caixas)
         self._aberta = True
-        self.inicio = _resultado(self._biblioteca, retorno)
 
     def __enter__(self):
         return self
@@ -78,13 +106,24 @@ class Geracao:
     def aberta(self):
         return self._aberta
 
+    @property
+    def achados(self):
+        """The findings of the library's review across records, a tuple of Achado: complete
+        and in line order once Registro9999 is written (they are then in conferencia.txt
+        too). They stay this generation's once it is closed, whatever opens next."""
+        if not self._aberta:
+            return self._achados
+        return _achados(self._biblioteca)
+
     def fecha(self):
         """Closes the generation (log.txt is written); nothing when it is already closed."""
         if not self._aberta:
             return
         self._aberta = False
         try:
-            self._biblioteca.Finaliza_SPED()
+            with _biblioteca.trava:
+                self._biblioteca.Finaliza_SPED()
+                self._achados = _achados(self._biblioteca)
         finally:
             self._encerra()
 
@@ -106,8 +145,9 @@ class Geracao:
     def Trata_SPED(self, linha):
         """Appends a line of the host's own to the bookkeeping file, unchecked and uncounted."""
         self._exige_aberta()
-        _biblioteca.chama(self._biblioteca.Trata_SPED, [para_texto(linha, "linha")])
-        _, erros, observacoes, linhas = self._biblioteca.ultima_chamada()
+        with _biblioteca.trava:
+            _biblioteca.chama(self._biblioteca.Trata_SPED, [para_texto(linha, "linha")])
+            _, erros, observacoes, linhas = self._biblioteca.ultima_chamada()
         # The export answers nothing: the line was written when it is among the call's lines.
         return Resultado(bool(linhas), erros, observacoes, linhas)
 
@@ -119,8 +159,9 @@ class Geracao:
         self._exige_aberta()
         # Every value is converted before the call: a value refused leaves nothing half done.
         textos = [para_texto(v, p.nome, p.decimais, p.largura) for v, p in zip(valores, exportacao.parametros)]
-        retorno = _biblioteca.chama(exportacao.funcao, textos)
-        return _resultado(self._biblioteca, retorno)
+        with _biblioteca.trava:
+            retorno = _biblioteca.chama(exportacao.funcao, textos)
+            return _resultado(self._biblioteca, retorno)
 
 
 _metodos = set()

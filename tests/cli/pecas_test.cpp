@@ -323,6 +323,16 @@ TEST(MensagemLegivel, RotuloPreenchidoETabulacaoViramDoisPontos) {
     EXPECT_EQ(mensagem_legivel("-2   CNPJ Inv\xE1lido : 123|"), "-2   CNPJ Inválido : 123|");
 }
 
+// Of the review's findings, only those of severity erro fail the run.
+TEST(Relatorio, SoErrosDaConferenciaMudamOCodigoDeSaida) {
+    Relatorio r;
+    r.conferencia.push_back({"DAT-0205-DT_FIM", false, 7, "0205", "", "", "advertência"});
+    EXPECT_EQ(r.codigo_saida(), 0);
+    r.conferencia.push_back({"DAT-M300-DT_RECEB", true, 21, "M300", "", "", "erro"});
+    EXPECT_EQ(r.erros_da_conferencia(), 1);
+    EXPECT_EQ(r.codigo_saida(), 1);
+}
+
 TEST(Catalogo, CamposDaLinhaViramOsParametrosDaFuncao) {
     // C190 writes its model itself: the line's field 2 is not a parameter.
     const Registro *c190 = entrada_para("C190", 7);

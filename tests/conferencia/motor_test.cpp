@@ -36,6 +36,40 @@ TEST(Conferencia, CamposDaLinhaComoUmaSeparacaoSimples) {
     }
 }
 
+// A caller replaying another file numbers the lines by that file: from the number given
+// on, until it gives another.
+TEST(Conferencia, LinhasNumeradasPorQuemChama) {
+    Linhas linhas = arquivo_limpo();
+    troca(linhas, "0500", 2, "01082024");
+    insere_depois(linhas, "0500", "|0600|01082024|CC01|Centro|");
+    conferencia::inicia();
+    for (const std::string &l : linhas) {
+        if (l.starts_with("|0500|")) conferencia::numera_proxima(50);
+        conferencia::aceita(l);
+    }
+    EXPECT_EQ(resumo(conferencia::achados()),
+              (std::vector<std::string>{"DAT-0500-DT_ALT erro 50", "DAT-0600-DT_ALT erro 51"}));
+}
+
+// Switched off, the review takes no line and finds nothing, from the next file on.
+TEST(Conferencia, DesligadaNaoAchaNada) {
+    Linhas linhas = arquivo_limpo();
+    troca(linhas, "0500", 2, "01082024");
+    const auto percorre = [&] {
+        for (const std::string &l : linhas) conferencia::aceita(l);
+        conferencia::aceita("|9999|1|");
+    };
+    conferencia::define_ativa(false);
+    conferencia::inicia();
+    percorre();
+    EXPECT_TRUE(conferencia::achados().empty());
+    EXPECT_FALSE(conferencia::concluida());
+    conferencia::define_ativa(true);
+    percorre();  // the file under way stays unreviewed
+    EXPECT_TRUE(conferencia::achados().empty());
+    EXPECT_EQ(resumo(revisa(linhas)), std::vector<std::string>{"DAT-0500-DT_ALT erro 9"});
+}
+
 TEST(Conferencia, NumerosExatos) {
     using conferencia::decimal;
     EXPECT_EQ(decimal("10000", 2), 1000000);

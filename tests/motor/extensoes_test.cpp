@@ -1,5 +1,6 @@
 // The extensions for hosts that bind the exports at run time: the lists of the exports
 // with their parameters, and what the last call left.
+#include <algorithm>
 #include <iterator>
 #include <string_view>
 
@@ -145,6 +146,80 @@ TEST_F(UltimaChamada, de_um_inicio_traz_seus_avisos) {
     EXPECT_EQ(::Inicia_SPED(s, e), -1);
     EXPECT_EQ(Escrivex_UltimoRetorno(), -1);
     EXPECT_EQ(observacoes(), std::vector<std::string>{});
+}
+
+// ---- The review's findings ----------------------------------------------------------
+
+struct AchadoLido {
+    std::string regra;
+    int32_t severidade;
+    int64_t linha;
+    std::string registro, campos, relacionadas, mensagem;
+};
+
+std::vector<AchadoLido> achados() {
+    std::vector<AchadoLido> v;
+    for (int32_t i = 0; i < Escrivex_QuantidadeAchados(); ++i)
+        v.push_back({Escrivex_AchadoRegra(i), Escrivex_AchadoSeveridade(i), Escrivex_AchadoLinha(i),
+                     Escrivex_AchadoRegistro(i), Escrivex_AchadoCampos(i), Escrivex_AchadoRelacionadas(i),
+                     Escrivex_AchadoMensagem(i)});
+    return v;
+}
+
+// The finding of `regra`; fails the test when there is none.
+AchadoLido achado_de(const std::vector<AchadoLido> &lista, std::string_view regra) {
+    for (const AchadoLido &a : lista)
+        if (a.regra == regra) return a;
+    ADD_FAILURE() << "nenhum achado " << regra;
+    return {};
+}
+
+using AchadosDaConferencia = ComGeracao;
+
+// An account changed after the period, through the exports themselves: the finding is
+// there from its line on, complete at 9999, and stays after the close until the next start.
+TEST_F(AchadosDaConferencia, lidos_pelas_exportacoes_ate_o_proximo_inicio) {
+    ASSERT_EQ(::Registro0000(Texto("006"), Texto("0"), Texto(""), Texto(""), Texto("01072024"), Texto("31072024"),
+                             Texto("Empresa Exemplo Ltda"), Texto("11222333000181"), Texto("DF"), Texto("5300108"),
+                             Texto(""), Texto("00"), Texto("0")),
+              0);
+    ASSERT_EQ(::Registro0001(Texto("0")), 0);
+    ASSERT_EQ(::Registro0500(Texto("01082024"), Texto("01"), Texto("A"), Texto("5"), Texto("1.1.01"),
+                             Texto("Receitas"), Texto(""), Texto("")),
+              0);
+    EXPECT_EQ(achado_de(achados(), "DAT-0500-DT_ALT").linha, 3);
+    ASSERT_EQ(::Registro0990(), 0);
+    ASSERT_EQ(::Registro9999(), 0);
+
+    const std::vector<AchadoLido> no_fim = achados();
+    const AchadoLido a = achado_de(no_fim, "DAT-0500-DT_ALT");
+    EXPECT_EQ(a.severidade, 0);
+    EXPECT_EQ(a.linha, 3);
+    EXPECT_EQ(a.registro, "0500");
+    EXPECT_EQ(a.campos, "DT_ALT=\"01082024\"");
+    EXPECT_EQ(a.relacionadas, "");
+    EXPECT_NE(a.mensagem.find("\xAB" "DT_ALT\xBB"), std::string::npos) << a.mensagem;  // «DT_ALT» in Windows-1252
+    EXPECT_TRUE(std::is_sorted(no_fim.begin(), no_fim.end(),
+                               [](const AchadoLido &x, const AchadoLido &y) { return x.linha < y.linha; }));
+    EXPECT_NE(le_arquivo(saida / "conferencia.txt").find("\tDAT-0500-DT_ALT\t"), std::string::npos);
+
+    ::Finaliza_SPED();
+    EXPECT_EQ(achados().size(), no_fim.size());
+    const int32_t n = Escrivex_QuantidadeAchados();
+    for (const int32_t i : {-1, n}) {
+        EXPECT_EQ(Escrivex_AchadoRegra(i), nullptr);
+        EXPECT_EQ(Escrivex_AchadoSeveridade(i), -1);
+        EXPECT_EQ(Escrivex_AchadoLinha(i), -1);
+        EXPECT_EQ(Escrivex_AchadoRegistro(i), nullptr);
+        EXPECT_EQ(Escrivex_AchadoCampos(i), nullptr);
+        EXPECT_EQ(Escrivex_AchadoRelacionadas(i), nullptr);
+        EXPECT_EQ(Escrivex_AchadoMensagem(i), nullptr);
+    }
+
+    // The next generation starts with none, and the last one's file is gone.
+    reinicia();
+    EXPECT_EQ(Escrivex_QuantidadeAchados(), 0);
+    EXPECT_FALSE(existe(saida / "conferencia.txt"));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ elseif(ACAO STREQUAL "mes")
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "o programa terminou com ${rc}:\n${saida}${erros}")
   endif()
-  foreach(arquivo Tributal.txt erro.txt log.txt)
+  foreach(arquivo Tributal.txt erro.txt log.txt conferencia.txt)
     # A file the Linux build does not write (erro.txt of a month without faults) must
     # not be written here either.
     if(NOT EXISTS ${ESPERADO}/${arquivo})
