@@ -99,6 +99,8 @@ Medida mede(const Pedido &pedido) {
     m.pico_kib = pico_kib();
     m.rejeitadas = r.rejeitadas;
     m.mensagens = r.mensagens;
+    m.com_erro = fs::exists(saida / "erro.txt");
+    m.com_achados = fs::exists(saida / "conferencia.txt");
 
     const std::string conteudo = le_tudo(saida / "Tributal.txt");
     const std::vector<std::string_view> linhas = linhas_de(conteudo);
@@ -107,13 +109,31 @@ Medida mede(const Pedido &pedido) {
     m.segundos_piso = piso(linhas, saida / "piso.txt");
 
     if (pedido.mantem) return m;
-    // A rejected call leaves its reasons in erro.txt: keep them to be read.
-    if (m.rejeitadas > 0)
-        std::fprintf(stderr, "%lld chamadas rejeitadas: veja %s\n", static_cast<long long>(m.rejeitadas),
-                     (saida / "erro.txt").c_str());
+    // What the library refused or found stays to be read.
+    if (m.rejeitadas > 0 || m.com_erro || m.com_achados)
+        std::fprintf(stderr, "%lld chamadas rejeitadas%s%s: veja %s\n", static_cast<long long>(m.rejeitadas),
+                     m.com_erro ? ", erro.txt escrito" : "", m.com_achados ? ", conferencia.txt escrito" : "",
+                     saida.c_str());
     else
         fs::remove_all(saida);
     return m;
+}
+
+Conferencia confere(const Pedido &pedido) {
+    const Codigos codigos = le_codigos(pedido.tabelas);
+    const Mes mes(codigos, pedido.linhas);
+    Conferencia c;
+    c.saida = pedido.pasta / ("conferido-" + std::to_string(pedido.linhas) + "-" + std::to_string(::getpid()));
+    fs::create_directories(c.saida);
+    const Resultado r = mes.escreve(c.saida.string(), pedido.tabelas.string(), true);
+    c.planejadas = mes.plano().linhas;
+    c.linhas = linhas_do_arquivo(c.saida / "Tributal.txt");
+    c.rejeitadas = r.rejeitadas;
+    c.mensagens = r.mensagens;
+    c.com_erro = fs::exists(c.saida / "erro.txt");
+    c.com_achados = fs::exists(c.saida / "conferencia.txt");
+    if (c.limpa() && !pedido.mantem) fs::remove_all(c.saida);
+    return c;
 }
 
 int64_t linhas_do_arquivo(const fs::path &arquivo) {
@@ -217,10 +237,10 @@ std::string descreve(const Medida &m) {
     char texto[256];
     std::snprintf(texto, sizeof texto,
                   "medida linhas=%lld bytes=%lld segundos=%.9f hospedeiro=%.9f piso=%.9f pico_kib=%lld "
-                  "rejeitadas=%lld mensagens=%lld\n",
+                  "rejeitadas=%lld mensagens=%lld erro=%d achados=%d\n",
                   static_cast<long long>(m.linhas), static_cast<long long>(m.bytes), m.segundos, m.segundos_hospedeiro,
                   m.segundos_piso, static_cast<long long>(m.pico_kib), static_cast<long long>(m.rejeitadas),
-                  static_cast<long long>(m.mensagens));
+                  static_cast<long long>(m.mensagens), m.com_erro ? 1 : 0, m.com_achados ? 1 : 0);
     return texto;
 }
 
@@ -230,13 +250,15 @@ std::optional<Medida> le_descricao(std::string_view texto) {
     const std::string linha(texto.substr(inicio));
     Medida m;
     long long linhas = 0, bytes = 0, pico = 0, rejeitadas = 0, mensagens = 0;
+    int erro = 0, achados = 0;
     if (std::sscanf(linha.c_str(),
                     "medida linhas=%lld bytes=%lld segundos=%lf hospedeiro=%lf piso=%lf pico_kib=%lld "
-                    "rejeitadas=%lld mensagens=%lld",
+                    "rejeitadas=%lld mensagens=%lld erro=%d achados=%d",
                     &linhas, &bytes, &m.segundos, &m.segundos_hospedeiro, &m.segundos_piso, &pico, &rejeitadas,
-                    &mensagens) != 8)
+                    &mensagens, &erro, &achados) != 10)
         return std::nullopt;
     m.linhas = linhas, m.bytes = bytes, m.pico_kib = pico, m.rejeitadas = rejeitadas, m.mensagens = mensagens;
+    m.com_erro = erro != 0, m.com_achados = achados != 0;
     return m;
 }
 

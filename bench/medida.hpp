@@ -19,6 +19,8 @@ struct Medida {
     int64_t pico_kib = 0;            // peak resident memory after the month
     int64_t rejeitadas = 0;          // calls answered with -1
     int64_t mensagens = 0;           // message boxes
+    bool com_erro = false;           // erro.txt written: rejections or observations
+    bool com_achados = false;        // conferencia.txt written: the review found something
 };
 
 struct Pedido {
@@ -30,6 +32,19 @@ struct Pedido {
 
 // In this process.
 Medida mede(const Pedido &pedido);
+
+// The month written once through the library, untimed, and what it left: whether the
+// file has the planned lines and whether the library refused, observed or found anything.
+struct Conferencia {
+    int64_t planejadas = 0, linhas = 0;
+    int64_t rejeitadas = 0, mensagens = 0;
+    bool com_erro = false, com_achados = false;
+    std::filesystem::path saida;  // kept when anything is wrong
+    bool limpa() const {
+        return linhas == planejadas && rejeitadas == 0 && mensagens == 0 && !com_erro && !com_achados;
+    }
+};
+Conferencia confere(const Pedido &pedido);
 
 // The system calls of the month written with the library and of the host alone (its
 // passes untimed, so that counting does not slow the measured one); -1 when this system

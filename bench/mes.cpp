@@ -18,7 +18,23 @@ constexpr int kEstabelecimentos = 2;
 constexpr int64_t kRaizEmpresa = 11222333;
 // Record types of the file without and with the consolidations; 9900 lists each, then
 // itself, 9990 and 9999.
-constexpr int kTipos = 29, kTiposConsolidacao = 3;
+constexpr int kTipos = 40, kTiposConsolidacao = 3;
+// Block M: M001, for each contribution the credit (M100/M105 or M500/M505), the total
+// (M200/M205 or M600/M605) and the contribution of the revenue (M210 or M610), M990.
+constexpr int kLinhasBlocoM = 12;
+
+// The accounts that the items and the consolidations name (0500).
+struct Conta {
+    std::string_view codigo, natureza, nome;
+};
+constexpr std::string_view kContaReceita = "3.01.01.001", kContaEstoque = "1.01.05.001";
+constexpr std::array<Conta, 2> kContas = {{
+    {kContaEstoque, "01", "Mercadorias para revenda"},
+    {kContaReceita, "04", "Receita de venda de mercadorias"},
+}};
+
+// The non-cumulative rates, in ten-thousandths of the value.
+constexpr int64_t kAliquotaPis = 165, kAliquotaCofins = 760;
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, kUnidades> kMedidas = {{
     {"UN", "Unidade"},
@@ -40,12 +56,13 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 27> kSiglas 
 
 // The lines that do not depend on the size of block C.
 int64_t linhas_fixas(const Plano &p, int tipos) {
-    const int64_t bloco0 = 5 + p.estabelecimentos + p.participantes + kUnidades + p.itens;  // 0000 0001 0100 0110 0990
+    const int64_t bloco0 = 5 + p.estabelecimentos + p.participantes + kUnidades + p.itens +
+                           static_cast<int64_t>(kContas.size());  // 0000 0001 0100 0110 0990
     const int64_t blocoA = 2;
     const int64_t blocoC = 2 + p.estabelecimentos;  // C001, C990 and each C010
-    const int64_t vazios = 12;                      // D, F, I, M, P and 1 opened and closed
+    const int64_t vazios = 10;                      // D, F, I, P and 1 opened and closed
     const int64_t bloco9 = 3 + tipos + 3;           // 9001, 9990, 9999 and the 9900 lines
-    return bloco0 + blocoA + blocoC + vazios + bloco9;
+    return bloco0 + blocoA + blocoC + vazios + kLinhasBlocoM + bloco9;
 }
 
 std::string_view sigla(std::string_view municipio) {
@@ -133,10 +150,12 @@ public:
         bloco0();
         bloco_vazio(RegistroA001, RegistroA990);
         blocoC();
-        const std::pair<Abertura, Fechamento> vazios[] = {{RegistroD001, RegistroD990}, {RegistroF001, RegistroF990},
-                                                          {RegistroI001, RegistroI990}, {RegistroM001, RegistroM990},
-                                                          {RegistroP001, RegistroP990}, {Registro1001, Registro1990}};
+        const std::pair<Abertura, Fechamento> vazios[] = {
+            {RegistroD001, RegistroD990}, {RegistroF001, RegistroF990}, {RegistroI001, RegistroI990}};
         for (const auto &[abre, fecha] : vazios) bloco_vazio(abre, fecha);
+        blocoM();
+        bloco_vazio(RegistroP001, RegistroP990);
+        bloco_vazio(Registro1001, Registro1990);
         bloco9();
         if (com_biblioteca_) Finaliza_SPED();
         resultado_.mensagens = mensagens;
@@ -211,12 +230,15 @@ private:
         for (const Item &it : cadastro_.itens)
             chama(Registro0200,
                   {it.codigo, it.descricao, it.barras, "", it.unidade, "00", it.ncm, "", it.genero, "", "18,00"});
+        for (const Conta &c : kContas) chama(Registro0500, {"01/01/2020", c.natureza, "A", "4", c.codigo, c.nome, "", ""});
         chama(Registro0990);
     }
 
     void blocoC() {
         chama(RegistroC001, {"0"});
         for (int e = 0; e < plano_.estabelecimentos; ++e) {
+            // The documents, one by one, are what PIS and COFINS are computed from; the
+            // consolidations of purchases are there for information.
             chama(RegistroC010, {cadastro_.estabelecimentos[static_cast<std::size_t>(e)], "2"});
             documentos(e, quinhao(plano_.linhas_documentos, plano_.estabelecimentos, e));
             for (int64_t g = quinhao(plano_.consolidacoes, plano_.estabelecimentos, e); g > 0; --g) consolidacao();
@@ -251,21 +273,24 @@ private:
             l.quantidade = 1 + static_cast<int64_t>(sorteia(20));
             l.valor = l.quantidade * l.item->preco;
             l.icms = porcentagem(l.valor, 1800);
-            l.pis = porcentagem(l.valor, 165);
-            l.cofins = porcentagem(l.valor, 760);
+            l.pis = porcentagem(l.valor, kAliquotaPis);
+            l.cofins = porcentagem(l.valor, kAliquotaCofins);
             total += l.valor, icms += l.icms, pis += l.pis, cofins += l.cofins;
         }
+        (venda ? receita_ : compras_) += total;
         const std::string &proprio = cadastro_.estabelecimentos[static_cast<std::size_t>(estabelecimento)];
-        const std::string &emitente = venda || p.cnpj.empty() ? proprio : p.cnpj;
+        // A purchase from a person is entered on a note the company issues itself.
+        const bool propria = venda || p.cnpj.empty();
+        const std::string &emitente = propria ? proprio : p.cnpj;
         const int64_t numero = ++numero_documento_;
         const std::string chave = chave_nfe(estado_, 2024, 3, emitente, 1, numero);
         const std::string &data = datas_[sorteia(datas_.size())];
         chama(RegistroC100, {venda ? "1" : "0",
-                             venda ? "0" : "1",
+                             propria ? "0" : "1",
                              p.codigo,
                              "55",
                              "00",
-                             "1",
+                             "001",
                              Inteiro(numero),
                              chave,
                              data,
@@ -329,22 +354,52 @@ private:
                              "",
                              "",
                              Valor(l.cofins),
-                             "3.01.01.001"});
+                             venda ? kContaReceita : kContaEstoque});
     }
 
     // Purchases of one item consolidated, with its PIS and COFINS details.
     void consolidacao() {
         const Item &it = sorteia_de(cadastro_.itens);
-        const Valor valor((1 + static_cast<int64_t>(sorteia(50))) * it.preco);
+        const int64_t centavos = (1 + static_cast<int64_t>(sorteia(50))) * it.preco;
+        const Valor valor(centavos);
         chama(RegistroC190, {"01/03/2024", "31/03/2024", it.codigo, it.ncm, "", valor});
         const Participante &p = participante_nacional();
         const std::string &participante = p.cnpj.empty() ? p.cpf : p.cnpj;
         const std::string &cfop = sorteia_de(codigos_.cfop_entrada);
-        const int64_t centavos = (1 + static_cast<int64_t>(sorteia(50))) * it.preco;
-        chama(RegistroC191, {participante, "50", cfop, Valor(centavos), "0,00", Valor(centavos), "1,6500", "", "",
-                             Valor(porcentagem(centavos, 165)), "1.01.05.001"});
-        chama(RegistroC195, {participante, "50", cfop, Valor(centavos), "0,00", Valor(centavos), "7,6000", "", "",
-                             Valor(porcentagem(centavos, 760)), "1.01.05.001"});
+        chama(RegistroC191, {participante, "50", cfop, valor, "0,00", valor, "1,6500", "", "",
+                             Valor(porcentagem(centavos, kAliquotaPis)), kContaEstoque});
+        chama(RegistroC195, {participante, "50", cfop, valor, "0,00", valor, "7,6000", "", "",
+                             Valor(porcentagem(centavos, kAliquotaCofins)), kContaEstoque});
+    }
+
+    // One contribution computed from the documents as they were written: the credit on
+    // the purchases for resale, taken against what the sales owe, and what is left to pay.
+    // Seven documents in ten are sales, so something is always left and M205 has its line.
+    template <class Credito, class Base, class Totais, class Debito, class Contribuicao>
+    void apura(Credito credito, Base base, Totais totais, Debito debito, Contribuicao contribuicao,
+               int64_t aliquota, std::string_view aliquota_texto, std::string_view codigo_receita) {
+        const int64_t devida = porcentagem(receita_, aliquota);
+        const int64_t creditada = porcentagem(compras_, aliquota);
+        const int64_t descontada = std::min(creditada, devida);
+        const int64_t a_recolher = devida - descontada;
+        const Valor zero(0), compras(compras_), receita(receita_);
+        chama(credito, {"101", "0", compras, aliquota_texto, "", "", Valor(creditada), zero, zero, zero,
+                        Valor(creditada), descontada == creditada ? "0" : "1", Valor(descontada),
+                        Valor(creditada - descontada)});
+        chama(base, {"01", "50", compras, zero, compras, compras, "", "", "Compras para revenda"});
+        chama(totais, {Valor(devida), Valor(descontada), zero, Valor(a_recolher), zero, zero, Valor(a_recolher), zero,
+                       zero, zero, zero, Valor(a_recolher)});
+        chama(debito, {"08", codigo_receita, Valor(a_recolher)});
+        chama(contribuicao, {"01", receita, receita, zero, zero, receita, aliquota_texto, "", "", Valor(devida), zero,
+                             zero, zero, zero, Valor(devida)});
+    }
+
+    void blocoM() {
+        chama(RegistroM001, {"0"});
+        apura(RegistroM100, RegistroM105, RegistroM200, RegistroM205, RegistroM210, kAliquotaPis, "1,6500", "691201");
+        apura(RegistroM500, RegistroM505, RegistroM600, RegistroM605, RegistroM610, kAliquotaCofins, "7,6000",
+              "585601");
+        chama(RegistroM990);
     }
 
     void bloco9() {
@@ -364,6 +419,7 @@ private:
     std::array<std::string, 31> datas_;
     uint64_t semente_ = 0x9E3779B97F4A7C15ULL;
     int64_t numero_documento_ = 0;
+    int64_t receita_ = 0, compras_ = 0;  // cents of the items sold and bought
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 // A realistic month written through the public C interface: block 0 with the company,
-// its participants and items, block C with documents and their items (each CFOP looked
-// up) and some consolidations (each NCM looked up), the empty blocks and block 9.
+// its participants, items and accounts, block C with documents and their items (each
+// CFOP looked up) and some consolidations of purchases (each NCM looked up), block M
+// computed from the documents, the empty blocks and block 9. It is a lawful month: the
+// library rejects none of its calls and its review finds nothing in it.
 #pragma once
 
 #include <cstdint>

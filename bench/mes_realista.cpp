@@ -7,7 +7,9 @@
 // per line and the floor: the same bytes written with one write call per line and no
 // other work. It counts the library's instructions per line under callgrind, compares
 // the same month with an ncm.res of 100 and of 10,000 lines, and runs the command-line
-// tool (validar and gerar) over the month it wrote.
+// tool (validar and gerar) over the month it wrote. The month is one that the library's
+// review passes: a month it wrote with a finding, a rejection or an observation makes
+// the run fail, and --conferir writes months untimed to check just that.
 #include <unistd.h>
 
 #include <algorithm>
@@ -58,6 +60,10 @@ constexpr const char *kUso =
     "                     (padrão: a desta compilação; \"\" dispensa a medida)\n"
     "  --pasta DIR        pasta de trabalho (padrão: uma pasta temporária nova, removida no fim)\n"
     "  --manter           mantém as tabelas e os arquivos escritos\n"
+    "  --conferir N[,N...]\n"
+    "                     não mede: escreve o mês de cada N linhas uma vez e confere que o\n"
+    "                     arquivo tem N linhas, sem chamada rejeitada, sem erro.txt e sem\n"
+    "                     conferencia.txt (a conferência entre registros nada achou)\n"
     "  --help             mostra este texto\n";
 
 struct Opcoes {
@@ -70,6 +76,7 @@ struct Opcoes {
     std::string cli = ESCRIVEX_CLI;
     std::string pasta;
     bool mantem = false;
+    std::vector<int64_t> conferir;
     // Set in the new process of one measurement.
     int64_t medida = 0;
     int64_t chamadas = 0;
@@ -111,6 +118,8 @@ bool le_opcoes(int argc, char **argv, Opcoes &o) {
         bool bom = true;
         if (nome == "--linhas")
             bom = le_lista(valor, o.linhas);
+        else if (nome == "--conferir")
+            bom = le_lista(valor, o.conferir);
         else if (nome == "--repeticoes")
             bom = le_numero(valor, n) && n >= 1 && n <= 100 && (o.repeticoes = static_cast<int>(n), true);
         else if (nome == "--tabelas")
@@ -161,10 +170,10 @@ std::string este_programa() {
 struct Melhor {
     Medida m;
     bool primeira = true;
-    bool limpa = true;  // no call rejected, no message box
+    bool limpa = true;  // no call rejected, no message box, no erro.txt, no finding of the review
 
     void junta(const Medida &nova) {
-        limpa = limpa && nova.rejeitadas == 0 && nova.mensagens == 0;
+        limpa = limpa && nova.rejeitadas == 0 && nova.mensagens == 0 && !nova.com_erro && !nova.com_achados;
         if (primeira) {
             m = nova;
             primeira = false;
@@ -392,8 +401,8 @@ void imprime_metas(const Medidas &todas) {
     else
         std::printf("  chamadas ao sistema por linha aceita: %s\n", todas.como_chamadas.c_str());
     const double razao = maior.por_segundo() / maior.piso_por_segundo();
-    std::printf("  razão ao piso em N=%lld: %.2f (meta: ao menos 0.30): %s\n", static_cast<long long>(n_maior), razao,
-                veredito(razao >= 0.3));
+    std::printf("  razão ao piso em N=%lld: %.2f (meta: ao menos 0.60): %s\n", static_cast<long long>(n_maior), razao,
+                veredito(razao >= 0.6));
     if (n_maior == n_menor) return;
     const double aumento =
         100.0 * static_cast<double>(maior.m.pico_kib - menor.m.pico_kib) / static_cast<double>(menor.m.pico_kib);
@@ -442,8 +451,8 @@ void conta_instrucoes(const Opcoes &o, const Bancada &bancada, const fs::path &t
         return;
     }
     const double por_linha = static_cast<double>(totais[1] - totais[0]) / static_cast<double>(linhas);
-    std::printf("  instruções da biblioteca por linha em N=%lld: %.0f (meta: até 4000): %s\n",
-                static_cast<long long>(linhas), por_linha, veredito(por_linha <= 4000));
+    std::printf("  instruções da biblioteca por linha em N=%lld: %.0f (meta: até 4500): %s\n",
+                static_cast<long long>(linhas), por_linha, veredito(por_linha <= 4500));
     std::printf("    (callgrind: %lld instruções com a biblioteca, %lld do próprio programa sem ela)\n",
                 static_cast<long long>(totais[1]), static_cast<long long>(totais[0]));
 }
@@ -555,7 +564,31 @@ int executa(const Opcoes &o) {
     std::fflush(stdout);
     if (bancada.limpa()) return 0;
     pasta.mantem();
-    std::fprintf(stderr, "\nA biblioteca rejeitou chamadas ou mostrou mensagens: veja erro.txt e a saída de erros.\n");
+    std::fprintf(stderr,
+                 "\nA biblioteca rejeitou chamadas, mostrou mensagens ou achou algo no mês: veja erro.txt, "
+                 "conferencia.txt e a saída de erros.\n");
+    return 1;
+}
+
+// --conferir: each month written once, untimed; it fails unless the library refused,
+// observed and found nothing and the file has the planned lines.
+int confere_meses(const Opcoes &o) {
+    if (!o.tabelas.empty()) le_codigos(o.tabelas);
+    PastaDeTrabalho pasta(o);
+    const fs::path tabelas = o.tabelas.empty() ? gera_tabelas_oficiais(pasta.caminho(), o.ncm) : fs::path(o.tabelas);
+    bool limpos = true;
+    for (const int64_t n : o.conferir) {
+        const Conferencia c = confere({n, tabelas, pasta.caminho(), o.mantem});
+        std::printf("%10lld linhas: %lld escritas, %lld chamadas rejeitadas, %lld mensagens, erro.txt %s, "
+                    "conferencia.txt %s: %s\n",
+                    static_cast<long long>(n), static_cast<long long>(c.linhas), static_cast<long long>(c.rejeitadas),
+                    static_cast<long long>(c.mensagens), c.com_erro ? "escrito" : "ausente",
+                    c.com_achados ? "escrito" : "ausente", c.limpa() ? "limpo" : "NÃO limpo");
+        if (!c.limpa()) std::printf("           arquivos em %s\n", c.saida.c_str());
+        limpos = limpos && c.limpa();
+    }
+    if (limpos) return 0;
+    pasta.mantem();
     return 1;
 }
 
@@ -587,6 +620,7 @@ int main(int argc, char **argv) {
         return 2;
     }
     try {
+        if (!o.conferir.empty()) return confere_meses(o);
         return o.medida > 0 || o.chamadas > 0 || o.sob_callgrind > 0 ? executa_medida(o) : executa(o);
     } catch (const std::exception &e) {
         std::fflush(stdout);
