@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "comum/pasta_temporaria.hpp"
 #include "escrivex.h"
 #include "instrumentos.hpp"
 #include "medida.hpp"
@@ -154,9 +155,9 @@ bool le_opcoes(int argc, char **argv, Opcoes &o) {
 }
 
 fs::path pasta_temporaria() {
-    std::string modelo = (fs::temp_directory_path() / "escrivex-medida-XXXXXX").string();
-    if (!::mkdtemp(modelo.data())) throw std::runtime_error("não foi possível criar a pasta temporária");
-    return modelo;
+    const auto pasta = escrivex::comum::nova_pasta_temporaria();
+    if (!pasta) throw std::runtime_error("não foi possível criar a pasta temporária");
+    return *pasta;
 }
 
 std::string este_programa() {
@@ -339,8 +340,7 @@ public:
             std::fprintf(stderr, "Arquivos em %s\n", caminho_.c_str());
             return;
         }
-        std::error_code erro;
-        if (propria_) fs::remove_all(caminho_, erro);
+        if (propria_) escrivex::comum::remove_pasta(caminho_);
     }
     PastaDeTrabalho(const PastaDeTrabalho &) = delete;
     PastaDeTrabalho &operator=(const PastaDeTrabalho &) = delete;

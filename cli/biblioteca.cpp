@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "codificacao.hpp"
+#include "comum/texto_proprio.hpp"
 #include "conferencia/conferencia.hpp"
 #include "engine/geracao.hpp"
 #include "engine/registro.hpp"
@@ -118,20 +119,7 @@ std::vector<std::string> &caixas() {
 void ESCRIVEX_CALL recolhe_caixa(const char *texto) { caixas().emplace_back(texto ? texto : ""); }
 
 // A text owned by the call that made it, released through the library's own manager.
-class Texto {
-public:
-    explicit Texto(std::string_view bytes)
-        : t_(Escrivex_NovoTexto(bytes.data(), static_cast<int32_t>(bytes.size()))) {}
-    ~Texto() { Escrivex_LiberaTexto(t_); }
-    Texto(Texto &&outro) noexcept : t_(outro.t_) { outro.t_ = nullptr; }
-    Texto(const Texto &) = delete;
-    Texto &operator=(const Texto &) = delete;
-    Texto &operator=(Texto &&) = delete;
-    EscrivexTexto get() const { return t_; }
-
-private:
-    EscrivexTexto t_;
-};
+using Texto = comum::TextoProprio;
 
 std::vector<std::string> separa_linhas_crlf(std::string_view texto) {
     std::vector<std::string> linhas;

@@ -1,6 +1,7 @@
 // The tool's side of the library: the catalogue seen by record code, and one generation
-// driven through the record functions, with the messages of every call read back from
-// erro.txt.
+// driven through the record skeleton (the fields as views, without the texts of the C
+// interface), with the messages of every call taken from the library's record of its
+// last call rather than read back from erro.txt.
 #pragma once
 
 #include <optional>

@@ -1,32 +1,18 @@
 #include "codificacao.hpp"
 
-#include <array>
 #include <cstdint>
 #include <cstring>
+
+#include "comum/windows1252.hpp"
 
 namespace escrivex::cli {
 
 namespace {
 
-// Bytes 0x80 to 0x9F of Windows-1252; 0 where the code page defines no character.
-constexpr std::array<char32_t, 32> kFaixa80 = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,       // 88-8F
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,  // 98-9F
-};
-
-char32_t caractere_de(unsigned char byte) {
-    if (byte < 0x80 || byte >= 0xA0) return byte;
-    const char32_t c = kFaixa80[byte - 0x80];
-    return c != 0 ? c : 0xFFFD;
-}
-
 std::optional<unsigned char> byte_de(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
-    for (std::size_t i = 0; i < kFaixa80.size(); ++i)
-        if (kFaixa80[i] == c) return static_cast<unsigned char>(0x80 + i);
-    return std::nullopt;
+    const int b = comum::byte_windows1252(c);
+    if (b < 0) return std::nullopt;
+    return static_cast<unsigned char>(b);
 }
 
 void acrescenta_utf8(std::string &saida, char32_t c) {
@@ -120,24 +106,7 @@ std::optional<std::string> utf8_para_windows1252(std::string_view utf8, std::siz
 std::string windows1252_para_utf8(std::string_view bytes) {
     std::string saida;
     saida.reserve(bytes.size() + bytes.size() / 8);
-    for (const char b : bytes) acrescenta_utf8(saida, caractere_de(static_cast<unsigned char>(b)));
-    return saida;
-}
-
-std::string escapa_controles(std::string_view utf8) {
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string saida;
-    saida.reserve(utf8.size());
-    for (const char c : utf8) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x20 && u != 0x7F) {
-            saida.push_back(c);
-            continue;
-        }
-        saida.append("\\x");
-        saida.push_back(hex[u >> 4]);
-        saida.push_back(hex[u & 0xF]);
-    }
+    for (const char b : bytes) acrescenta_utf8(saida, comum::caractere_windows1252(static_cast<unsigned char>(b)));
     return saida;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "comum/controles.hpp"
+
 namespace escrivex::cli {
 
 enum class Codificacao { Utf8, Windows1252 };
@@ -29,7 +31,7 @@ std::optional<std::string> utf8_para_windows1252(std::string_view utf8, std::siz
 // the file did not show.
 std::string windows1252_para_utf8(std::string_view bytes);
 
-// A text safe to print on a terminal: control characters as \xHH.
-std::string escapa_controles(std::string_view utf8);
+// A text safe to print on a terminal: control characters, 0x7F among them, as \xHH.
+inline std::string escapa_controles(std::string_view utf8) { return comum::escapa_controles(utf8, true); }
 
 }  // namespace escrivex::cli

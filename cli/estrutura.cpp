@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "codificacao.hpp"
+#include "comum/calendario.hpp"
+#include "comum/caracteres.hpp"
+#include "comum/cnpj.hpp"
 
 namespace escrivex::cli {
 
@@ -11,9 +14,7 @@ namespace {
 
 constexpr std::string_view kMarcaAssinatura = "SBRCAAEPDR0000";
 
-bool digito(char c) { return c >= '0' && c <= '9'; }
-
-bool branco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+using comum::digito;
 
 // A value of the file quoted in a message: UTF-8, without control characters, and short.
 std::string cita(std::string_view windows1252) {
@@ -32,11 +33,7 @@ long data_de(std::string_view v) {
         return x;
     };
     const long dia = n(0, 2), mes = n(2, 2), ano = n(4, 4);
-    if (ano < 1 || mes < 1 || mes > 12 || dia < 1) return 0;
-    constexpr long kDias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool bissexto = (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0;
-    const long dias = kDias[mes - 1] + (mes == 2 && bissexto ? 1 : 0);
-    return dia > dias ? 0 : ano * 10000 + mes * 100 + dia;
+    return comum::data_existe(dia, mes, ano) ? ano * 10000 + mes * 100 + dia : 0;
 }
 
 // Digits with at most one decimal comma, a digit on each side of it: its form, read in
@@ -64,20 +61,6 @@ FormaDoNumero numero_do_leiaute(std::string_view v) {
     while (fim > virgula + 1 && v[fim - 1] == '0') --fim;
     f.decimais = static_cast<int>(fim - virgula - 1);
     return f;
-}
-
-// The form of an alphanumeric CNPJ: 12 digits or upper-case letters, at least one a
-// letter, then 2 digits. Its check digits are the replay's to judge.
-bool cnpj_alfanumerico(std::string_view v) {
-    if (v.size() != 14 || !digito(v[12]) || !digito(v[13])) return false;
-    bool letra = false;
-    for (std::size_t i = 0; i < 12; ++i) {
-        if (v[i] >= 'A' && v[i] <= 'Z')
-            letra = true;
-        else if (!digito(v[i]))
-            return false;
-    }
-    return letra;
 }
 
 std::string campo(const RegistroLeiaute &r, std::size_t k) {
@@ -358,7 +341,7 @@ void Estrutura::confere_valor(const RegistroLeiaute &r, std::size_t k, const std
             acha(l.numero, l.codigo, Regra::Obrigatorio, campo(r, k) + " obrigatório e vazio");
         return;
     }
-    if (c.numerico && !(c.cnpj && cnpj_alfanumerico(v))) {
+    if (c.numerico && !(c.cnpj && comum::forma_de_cnpj_alfanumerico(v))) {
         const FormaDoNumero numero = numero_do_leiaute(v);
         if (!numero.valido)
             return acha(l.numero, l.codigo, Regra::Forma,
@@ -391,7 +374,7 @@ void Estrutura::confere_valor(const RegistroLeiaute &r, std::size_t k, const std
 
 DepoisDoFim examina_depois_do_fim(std::string_view resto) {
     DepoisDoFim d;
-    while (!resto.empty() && branco(resto.front())) resto.remove_prefix(1);
+    while (!resto.empty() && comum::branco_entre_linhas(resto.front())) resto.remove_prefix(1);
     if (resto.starts_with(kMarcaAssinatura))
         d.assinatura = resto.size();
     else

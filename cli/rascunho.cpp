@@ -10,6 +10,8 @@
 #include <cstring>
 #include <limits>
 
+#include "comum/caracteres.hpp"
+
 namespace escrivex::cli {
 
 namespace {
@@ -19,11 +21,11 @@ constexpr std::string_view kMarcaUtf8 = "\xEF\xBB\xBF";
 // The least that one read asks for, however small the input was when it was opened.
 constexpr std::uint64_t kPaginas = 16 * 1024;
 
-bool branco(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+using comum::branco_na_linha;
 
 bool so_brancos(std::string_view s) {
     for (const char c : s)
-        if (!branco(c)) return false;
+        if (!branco_na_linha(c)) return false;
     return true;
 }
 
@@ -438,7 +440,7 @@ void analisa_linha(std::string_view texto, int numero, Codificacao codificacao, 
     }
     if (!texto.ends_with('|')) {
         std::string_view aparado = texto;
-        while (!aparado.empty() && branco(aparado.back())) aparado.remove_suffix(1);
+        while (!aparado.empty() && branco_na_linha(aparado.back())) aparado.remove_suffix(1);
         l.problema = aparado.ends_with('|') ? "a linha tem espaços depois do último \"|\""
                                             : "a linha não termina com \"|\": está incompleta ou cortada";
         return;

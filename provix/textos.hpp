@@ -6,7 +6,7 @@
 #include <QString>
 #include <string_view>
 
-#include "escrivex.h"
+#include "comum/texto_proprio.hpp"
 
 namespace provix {
 
@@ -17,19 +17,12 @@ QString de_windows1252(std::string_view bytes);
 // The Windows-1252 bytes of a text; a character that Windows-1252 cannot write becomes "?".
 QByteArray para_windows1252(QStringView texto);
 
-// A text made through the library's own memory manager, released at the end of scope.
-class Texto {
+// A text made through the library's own memory manager from the bytes of a QByteArray,
+// released at the end of scope.
+class Texto : public escrivex::comum::TextoProprio {
 public:
-    explicit Texto(const QByteArray &bytes);
-    ~Texto();
-    Texto(Texto &&outro) noexcept : t_(outro.t_) { outro.t_ = nullptr; }
-    Texto(const Texto &) = delete;
-    Texto &operator=(const Texto &) = delete;
-    Texto &operator=(Texto &&) = delete;
-    EscrivexTexto get() const { return t_; }
-
-private:
-    EscrivexTexto t_;
+    explicit Texto(const QByteArray &bytes)
+        : TextoProprio(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) {}
 };
 
 }  // namespace provix

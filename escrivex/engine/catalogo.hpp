@@ -175,7 +175,8 @@ consteval Registro define_entrada(std::string_view exportacao, Registro r) {
     r.maior_linha = maior < (uint64_t{1} << 20) ? static_cast<uint32_t>(maior) : 0;
     r.codigo = kCodigos[static_cast<std::size_t>(tipo)].data();
     r.exportacao = exportacao.data();
-    // Sizes, not addresses, are compared: the sanitizers' builds cannot fold the latter.
+    // An entry that gave no header is told by the header's length, not by its address:
+    // comparing the addresses of literals is no constant expression in the sanitizers' builds.
     if (r.cabecalho.empty() && !r.sem_cabecalho) r.cabecalho = detalhe::kCabecalhos[static_cast<std::size_t>(tipo)];
     return r;
 }

@@ -9,6 +9,7 @@
 
 #include "geracao.hpp"
 #include "normalizacao.hpp"
+#include "comum/controles.hpp"
 #include "platform/plataforma.hpp"
 #include "saida.hpp"
 #include "texto.hpp"
@@ -17,8 +18,8 @@ namespace escrivex {
 
 namespace {
 
-// The one call in progress: the library is called from one thread, one call at a time,
-// and reusing it keeps the buffers of earlier calls.
+// The one call in progress: calls take their turn (vez.hpp), so that there is never more
+// than one, and reusing it keeps the buffers of earlier calls.
 Chamada &chamada_atual() {
     static Chamada ch;
     return ch;
@@ -152,7 +153,7 @@ void aplica_efeitos(const Chamada &ch) {
     if (!formata_data(ch.brutos[i], ch.auxiliares[i]))
         ch.observacao(rotulo_armazenado(*ch.registro, k) +
                       "\tData em formato não reconhecido, gravada vazia - Esperado: DD/MM/AAAA; Passado: "_cp1252 +
-                      escapa_controles(ch.brutos[i]));
+                      comum::escapa_controles(ch.brutos[i], false));
     ch.brutos[i] = ch.auxiliares[i];
     return acrescenta_numerico(ch.brutos[i], 8, ch.campos);
 }
@@ -340,23 +341,6 @@ bool Quebra_Sequencia(int k) {
     return false;
 }
 
-std::string escapa_controles(std::string_view texto) {
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string saida;
-    saida.reserve(texto.size());
-    for (const char c : texto) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x20) {
-            saida.push_back(c);
-            continue;
-        }
-        saida.append("\\x");
-        saida.push_back(hex[u >> 4]);
-        saida.push_back(hex[u & 0xF]);
-    }
-    return saida;
-}
-
 void monta_rastro(const Chamada &ch) {
     Lista &rastro = geracao().ListaRastro;
     rastro.clear();
@@ -365,7 +349,8 @@ void monta_rastro(const Chamada &ch) {
         if (!ch.normalizado(k)) return;
         std::string &linha = rastro.emplace_back("\t");
         linha.append(rotulo_armazenado(*ch.registro, k)).append("\t");
-        linha.append(escapa_controles(ch.brutos[k])).append(" -> ").append(ch.campo(k));
+        // Control characters as \xHH, so that one entry stays on one line of erro.txt.
+        linha.append(comum::escapa_controles(ch.brutos[k], false)).append(" -> ").append(ch.campo(k));
     });
 }
 

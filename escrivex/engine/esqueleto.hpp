@@ -62,7 +62,4 @@ inline constexpr std::string_view kObservacaoSequencia =
 // The trace of the call, built only when it is about to be written.
 void monta_rastro(const Chamada &ch);
 
-// Control characters as \xHH, so that one trace entry stays on one line of erro.txt.
-std::string escapa_controles(std::string_view texto);
-
 }  // namespace escrivex

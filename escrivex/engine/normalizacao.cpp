@@ -1,5 +1,7 @@
 #include "normalizacao.hpp"
 
+#include "comum/calendario.hpp"
+#include "comum/cnpj.hpp"
 #include "platform/plataforma.hpp"
 
 namespace escrivex {
@@ -14,8 +16,6 @@ std::string filtra(std::string_view texto, Mantem mantem) {
     return saida;
 }
 
-using detalhe::branco;
-
 bool oito_digitos_de_data(std::string_view t) {
     if (t.size() != 8) return false;
     for (const char c : t)
@@ -25,7 +25,7 @@ bool oito_digitos_de_data(std::string_view t) {
         for (std::size_t k = i; k < i + n; ++k) v = v * 10 + (t[k] - '0');
         return v;
     };
-    return plataforma::data_existe(num(0, 2), num(2, 2), num(4, 4));
+    return comum::data_existe(num(0, 2), num(2, 2), num(4, 4));
 }
 
 // `n` written with `digitos` digits, zeros in front.
@@ -71,20 +71,6 @@ std::size_t formata_numerico(std::string_view bruto, int64_t tamanho, std::strin
 
 namespace {
 
-// Twelve digits or upper-case letters, at least one a letter, then two digits: the
-// form of an alphanumeric CNPJ (its check digits are the validator's business).
-bool forma_de_cnpj_alfanumerico(std::string_view t) {
-    if (t.size() != 14) return false;
-    bool letra = false;
-    for (std::size_t i = 0; i < 14; ++i) {
-        const char c = t[i];
-        const bool digito = c >= '0' && c <= '9';
-        letra = letra || (c >= 'A' && c <= 'Z');
-        if (!digito && (i >= 12 || c < 'A' || c > 'Z')) return false;
-    }
-    return letra;
-}
-
 bool tem_letra(std::string_view t) {
     for (const char c : t)
         if (c >= 'A' && c <= 'Z') return true;
@@ -99,7 +85,7 @@ bool tem_letra(std::string_view t) {
 std::size_t normaliza_cnpj(std::string_view bruto, int64_t tamanho, char *d, std::size_t &escritos) {
     const std::size_t mantidos = detalhe::filtra_para(bruto, tamanho, d, escritos, detalhe::kMantidos.cnpj);
     const std::string_view valor(d, escritos);
-    if (!tem_letra(valor) || (mantidos == 14 && forma_de_cnpj_alfanumerico(valor))) return mantidos;
+    if (!tem_letra(valor) || (mantidos == 14 && comum::forma_de_cnpj_alfanumerico(valor))) return mantidos;
     return normaliza_numerico(bruto, tamanho, d, escritos);
 }
 
@@ -119,7 +105,7 @@ bool data_usual(std::string_view b, std::string &oito) {
     for (const std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
         if (b[i] < '0' || b[i] > '9') return false;
     const auto num = [&](std::size_t i) { return (b[i] - '0') * 10 + (b[i + 1] - '0'); };
-    if (!plataforma::data_existe(num(0), num(3), num(6) * 100 + num(8))) return false;
+    if (!comum::data_existe(num(0), num(3), num(6) * 100 + num(8))) return false;
     const char digitos[8] = {b[0], b[1], b[3], b[4], b[6], b[7], b[8], b[9]};
     oito.assign(digitos, 8);
     return true;
@@ -129,9 +115,7 @@ bool data_usual(std::string_view b, std::string &oito) {
 
 bool formata_data(std::string_view bruto, std::string &saida) {
     if (data_usual(bruto, saida)) return true;
-    std::string_view aparado = bruto;
-    while (!aparado.empty() && branco(aparado.front())) aparado.remove_prefix(1);
-    while (!aparado.empty() && branco(aparado.back())) aparado.remove_suffix(1);
+    const std::string_view aparado = comum::apara(bruto);
     if (aparado.empty()) {
         saida.assign(bruto);
         return true;

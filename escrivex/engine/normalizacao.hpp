@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "comum/caracteres.hpp"
+
 namespace escrivex {
 
 // C fields lose the control characters 0x00–0x1F, "!" and "|".
@@ -180,7 +182,7 @@ inline std::size_t filtra_para(std::string_view bruto, int64_t tamanho, char *d,
     return mantidos;
 }
 
-inline bool branco(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+using comum::branco;
 
 }  // namespace detalhe
 

@@ -39,7 +39,8 @@ using Tabela = std::array<EntradaRegistro, kUltimoRegistro + 1>;
 // Entry 0 is blank: the entry that an unknown code lands on.
 extern Tabela TabelaRegistros;
 
-// The codes in file order, entry 0 being "".
+// The codes in registry order (ESCRIVEX_TIPOS), entry 0 being "": the first 198 in file
+// order, then the types added later; kOrdemDoArquivo gives the file order.
 inline constexpr std::array<std::string_view, kUltimoRegistro + 1> kCodigos = {
     "",
 #define ESCRIVEX_CODIGO(codigo, ocorrencia, obrigatorio, opcionais) #codigo,

@@ -22,9 +22,10 @@ bool acrescenta_linha(std::string_view linha, bool estavel = false, Reg tipo = R
 // Appends lines of type `tipo` to the bookkeeping file in one write: all of them, or none.
 bool acrescenta_linhas(std::span<const std::string> linhas, Reg tipo = Reg::Nenhum);
 
-// Whether the bookkeeping file that the generation opened still has its name, asked of
-// the system now rather than on the clock. Found gone, the generation is broken: the host
-// hears it once, and false from then on.
+// Whether the bookkeeping file that the generation opened still has a name, asked of the
+// system now rather than at most once per interval as the writes ask it. The first call
+// that finds it gone breaks the generation and shows its message box; from then on every
+// call answers false without asking or showing anything again.
 bool sped_ainda_ligado();
 
 // The message of a generation broken because its bookkeeping file is gone.

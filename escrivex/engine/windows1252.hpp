@@ -10,6 +10,8 @@
 #include <array>
 #include <cstddef>
 
+#include "comum/windows1252.hpp"
+
 namespace escrivex::w1252 {
 
 // True when this unit's narrow literals are UTF-8: "é" then takes two bytes.
@@ -17,24 +19,14 @@ namespace escrivex::w1252 {
 
 namespace detalhe {
 
-// The code points of the bytes 0x80 to 0x9F; 0 for the five that Windows-1252 leaves out.
-inline constexpr char32_t kFaixa80[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
-
 // Never defined as constant: reaching it makes the conversion fail to compile.
 void literal_nao_e_utf8();
 void caractere_fora_do_windows_1252();
 
 constexpr unsigned char byte_de(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
-    for (unsigned i = 0; i < 32; ++i)
-        if (c == kFaixa80[i]) return static_cast<unsigned char>(0x80 + i);
-    caractere_fora_do_windows_1252();
-    return 0;
+    const int b = comum::byte_windows1252(c);
+    if (b < 0) caractere_fora_do_windows_1252();
+    return static_cast<unsigned char>(b);
 }
 
 // Reads the character at s[i] and moves i past it.

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <string>
 
+#include "abertos.hpp"
 #include "plataforma.hpp"
 
 namespace escrivex::plataforma {
@@ -70,86 +71,40 @@ void solta_pasta() {
 
 namespace {
 
-// An output file kept open between calls, so that a line costs one write. It stays the
-// file that was opened first: its path is not opened again while it is open. Whether it
-// is still linked to a name is checked on a clock (see Prazo), by its descriptor: a link
-// count of 0 means it was removed, replaced at its path or its folder removed. A file
-// renamed away keeps its links and keeps receiving the lines.
-struct Aberto {
-    std::string caminho;
-    int fd = -1;
-    Prazo verificacao;
+// The output files' handles: descriptors.
+struct Posix {
+    using Alca = int;
+    static constexpr int kNenhuma = -1;
 
-    void fecha() {
-        if (fd >= 0) ::close(fd);
-        fd = -1;
-        caminho.clear();
+    // A symbolic link is not followed (O_NOFOLLOW), and a FIFO without a reader is not
+    // waited for (O_NONBLOCK, which regular files ignore).
+    static int abre(const std::string &caminho) {
+        const int fd =
+            ::open(caminho.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+        if (fd < 0) return -1;
+        struct stat info {};
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }
+
+    static void fecha(int fd) { ::close(fd); }
+
+    static std::optional<unsigned long long> nomes(int fd) {
+        struct stat info {};
+        if (::fstat(fd, &info) != 0) return std::nullopt;
+        return info.st_nlink;
     }
 };
 
-// The files of a generation: bookkeeping file, erro.txt, log.txt, conferencia.txt.
-Aberto abertos[4];
-
-Aberto *aberto(std::string_view caminho) {
-    for (Aberto &a : abertos)
-        if (a.fd >= 0 && a.caminho == caminho) return &a;
-    return nullptr;
-}
-
-Aberto &aberto_para(std::string_view caminho) {
-    if (Aberto *a = aberto(caminho)) return *a;
-    Aberto *livre = &abertos[0];
-    for (Aberto &a : abertos)
-        if (a.fd < 0) livre = &a;
-    livre->fecha();
-    return *livre;
-}
-
-// The regular file at the path, created when missing; -1 when there is none and none
-// can be created. A symbolic link is not followed (O_NOFOLLOW), and a FIFO without a
-// reader is not waited for (O_NONBLOCK, which regular files ignore).
-int abre(const std::string &caminho) {
-    const int fd = ::open(caminho.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-    if (fd < 0) return -1;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-// Gone from the file system: no name links to it any more.
-bool desligado(int fd) {
-    struct stat info {};
-    return ::fstat(fd, &info) != 0 || info.st_nlink == 0;
-}
-
-// A descriptor of the file; -1 when it cannot be opened, or when the check on the clock
-// finds it gone from the file system (and then at every call, until it is closed).
-int descritor(Aberto &a, std::string_view caminho) {
-    if (a.fd < 0) {
-        const auto c = caminho_do_sistema(caminho);
-        if (!c) return -1;
-        a.fd = abre(*c);
-        if (a.fd < 0) return -1;
-        a.caminho = *c;
-        a.verificacao = Prazo{};
-        (void)a.verificacao.devido();  // the file just opened is the file at its path
-        return a.fd;
-    }
-    if (a.verificacao.devido() && desligado(a.fd)) {
-        a.verificacao.antecipa();
-        return -1;
-    }
-    return a.fd;
-}
+Abertos<Posix> abertos;
 
 }  // namespace
 
 bool acrescenta(std::string_view caminho, std::string_view bytes, std::string_view fim) {
-    Aberto &a = aberto_para(caminho);
-    const int fd = descritor(a, caminho);
+    const int fd = abertos.para(caminho);
     if (fd < 0) return false;
     iovec partes[2] = {{const_cast<char *>(bytes.data()), bytes.size()},
                        {const_cast<char *>(fim.data()), fim.size()}};
@@ -168,18 +123,10 @@ bool acrescenta(std::string_view caminho, std::string_view bytes, std::string_vi
 
 bool acrescenta(std::string_view caminho, std::string_view bytes) { return acrescenta(caminho, bytes, {}); }
 
-bool substituido(std::string_view caminho) {
-    const Aberto *a = aberto(caminho);
-    struct stat info {};
-    return a && ::fstat(a->fd, &info) == 0 && info.st_nlink == 0;
-}
+bool substituido(std::string_view caminho) { return abertos.substituido(caminho); }
 
-void fecha_arquivo(std::string_view caminho) {
-    if (Aberto *a = aberto(caminho)) a->fecha();
-}
+void fecha_arquivo(std::string_view caminho) { abertos.fecha(caminho); }
 
-void fecha_arquivos() {
-    for (Aberto &a : abertos) a.fecha();
-}
+void fecha_arquivos() { abertos.fecha_todos(); }
 
 }  // namespace escrivex::plataforma

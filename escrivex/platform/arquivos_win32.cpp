@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "abertos.hpp"
 #include "plataforma.hpp"
 
 namespace escrivex::plataforma {
@@ -59,88 +60,49 @@ void solta_pasta() {
 
 namespace {
 
-// An output file kept open between calls, so that a line costs one write. It is opened
-// without sharing deletion, so that while it is open neither the file nor its folder can
-// be removed or renamed and the path goes on naming it. The path is never opened again
-// while the file is open. Whether it still has a name (a folder shared by another system
-// may ignore the sharing) is checked on the clock (see Prazo), as on POSIX systems; once
-// found gone it takes no more bytes, see substituido.
-struct Aberto {
-    std::string caminho;
-    HANDLE arquivo = INVALID_HANDLE_VALUE;
-    Prazo verificacao;
+// The output files' handles. A file is opened without sharing deletion, so that while it
+// is open neither the file nor its folder can be removed or renamed and the path goes on
+// naming it; whether it still has a name is checked all the same (a folder shared by
+// another system may ignore the sharing).
+struct Win32 {
+    using Alca = HANDLE;
+    static inline const HANDLE kNenhuma = INVALID_HANDLE_VALUE;
 
-    void fecha() {
-        if (arquivo != INVALID_HANDLE_VALUE) CloseHandle(arquivo);
-        arquivo = INVALID_HANDLE_VALUE;
-        caminho.clear();
+    // A link or anything but a regular file found at the path is not opened.
+    static HANDLE abre(const std::string &caminho) {
+        const HANDLE arquivo = CreateFileA(caminho.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                           OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        if (arquivo == INVALID_HANDLE_VALUE) return INVALID_HANDLE_VALUE;
+        const auto n = nomes(arquivo);
+        if (!regular(arquivo) || !n || *n == 0) {
+            CloseHandle(arquivo);
+            return INVALID_HANDLE_VALUE;
+        }
+        return arquivo;
+    }
+
+    static void fecha(HANDLE arquivo) { CloseHandle(arquivo); }
+
+    static std::optional<unsigned long long> nomes(HANDLE arquivo) {
+        BY_HANDLE_FILE_INFORMATION info{};
+        if (!GetFileInformationByHandle(arquivo, &info)) return std::nullopt;
+        return info.nNumberOfLinks;
+    }
+
+    // An open regular file: not a folder, a link or a device.
+    static bool regular(HANDLE arquivo) {
+        BY_HANDLE_FILE_INFORMATION info{};
+        return GetFileType(arquivo) == FILE_TYPE_DISK && GetFileInformationByHandle(arquivo, &info) &&
+               (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
     }
 };
 
-// The files of a generation: bookkeeping file, erro.txt, log.txt, conferencia.txt.
-Aberto abertos[4];
-
-Aberto *aberto(std::string_view caminho) {
-    for (Aberto &a : abertos)
-        if (a.arquivo != INVALID_HANDLE_VALUE && a.caminho == caminho) return &a;
-    return nullptr;
-}
-
-Aberto &aberto_para(std::string_view caminho) {
-    if (Aberto *a = aberto(caminho)) return *a;
-    Aberto *livre = &abertos[0];
-    for (Aberto &a : abertos)
-        if (a.arquivo == INVALID_HANDLE_VALUE) livre = &a;
-    livre->fecha();
-    return *livre;
-}
-
-// Gone from the file system: no name links to it any more.
-bool desligado(HANDLE arquivo) {
-    BY_HANDLE_FILE_INFORMATION info{};
-    return !GetFileInformationByHandle(arquivo, &info) || info.nNumberOfLinks == 0;
-}
-
-// An open regular file: not a folder, a link or a device.
-bool regular(HANDLE arquivo) {
-    BY_HANDLE_FILE_INFORMATION info{};
-    return GetFileType(arquivo) == FILE_TYPE_DISK && GetFileInformationByHandle(arquivo, &info) &&
-           (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
-}
-
-// The handle of the file for the path: the one already open, or the file at the path,
-// created when missing (a link or anything but a regular file found there is not
-// opened); INVALID_HANDLE_VALUE when there is none, or when the check on the clock finds
-// the open file gone (and then at every call, until it is closed).
-HANDLE descritor(Aberto &a, std::string_view caminho) {
-    if (a.arquivo != INVALID_HANDLE_VALUE) {
-        if (a.verificacao.devido() && desligado(a.arquivo)) {
-            a.verificacao.antecipa();
-            return INVALID_HANDLE_VALUE;
-        }
-        return a.arquivo;
-    }
-    const auto c = caminho_do_sistema(caminho);
-    if (!c) return INVALID_HANDLE_VALUE;
-    const HANDLE arquivo = CreateFileA(c->c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                       OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (arquivo == INVALID_HANDLE_VALUE) return INVALID_HANDLE_VALUE;
-    if (!regular(arquivo) || desligado(arquivo)) {
-        CloseHandle(arquivo);
-        return INVALID_HANDLE_VALUE;
-    }
-    a.arquivo = arquivo;
-    a.caminho = *c;
-    a.verificacao = Prazo{};
-    (void)a.verificacao.devido();  // the file just opened is the file at its path
-    return arquivo;
-}
+Abertos<Win32> abertos;
 
 }  // namespace
 
 bool acrescenta(std::string_view caminho, std::string_view bytes, std::string_view fim) {
-    Aberto &a = aberto_para(caminho);
-    const HANDLE arquivo = descritor(a, caminho);
+    const HANDLE arquivo = abertos.para(caminho);
     if (arquivo == INVALID_HANDLE_VALUE) return false;
     // The line and its end in one buffer, so that they reach the file in one write; a
     // block with no end to add goes as it is.
@@ -166,18 +128,10 @@ bool acrescenta(std::string_view caminho, std::string_view bytes, std::string_vi
 
 bool acrescenta(std::string_view caminho, std::string_view bytes) { return acrescenta(caminho, bytes, {}); }
 
-bool substituido(std::string_view caminho) {
-    const Aberto *a = aberto(caminho);
-    BY_HANDLE_FILE_INFORMATION info{};
-    return a && GetFileInformationByHandle(a->arquivo, &info) && info.nNumberOfLinks == 0;
-}
+bool substituido(std::string_view caminho) { return abertos.substituido(caminho); }
 
-void fecha_arquivo(std::string_view caminho) {
-    if (Aberto *a = aberto(caminho)) a->fecha();
-}
+void fecha_arquivo(std::string_view caminho) { abertos.fecha(caminho); }
 
-void fecha_arquivos() {
-    for (Aberto &a : abertos) a.fecha();
-}
+void fecha_arquivos() { abertos.fecha_todos(); }
 
 }  // namespace escrivex::plataforma

@@ -1,18 +1,14 @@
 // The short date format: day, month and four-digit year separated by "/".
+#include "comum/calendario.hpp"
+#include "comum/caracteres.hpp"
 #include "plataforma.hpp"
 
 namespace escrivex::plataforma {
 namespace {
 
-bool branco(char c) { return static_cast<unsigned char>(c) <= 0x20; }
-
-std::string_view apara(std::string_view t) {
-    while (!t.empty() && branco(t.front())) t.remove_prefix(1);
-    while (!t.empty() && branco(t.back())) t.remove_suffix(1);
-    return t;
-}
-
-bool digito(char c) { return c >= '0' && c <= '9'; }
+using comum::apara;
+using comum::branco;
+using comum::digito;
 
 // Reads between `minimo` and `maximo` digits from the front of `t`.
 std::optional<int> numero(std::string_view &t, std::size_t minimo, std::size_t maximo) {
@@ -43,13 +39,6 @@ bool hora(std::string_view t) {
 
 }  // namespace
 
-bool data_existe(int dia, int mes, int ano) {
-    static constexpr int dias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (ano < 1 || ano > 9999 || mes < 1 || mes > 12 || dia < 1) return false;
-    const bool bissexto = (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0;
-    return dia <= dias[mes - 1] + (mes == 2 && bissexto ? 1 : 0);
-}
-
 std::optional<Data> le_data(std::string_view texto) {
     std::string_view t = apara(texto);
     const auto dia = numero(t, 1, 2);
@@ -59,7 +48,7 @@ std::optional<Data> le_data(std::string_view texto) {
     const auto ano = numero(t, 4, 4);
     if (!ano) return std::nullopt;
     if (!t.empty() && (!branco(t.front()) || !hora(apara(t)))) return std::nullopt;
-    if (!data_existe(*dia, *mes, *ano)) return std::nullopt;
+    if (!comum::data_existe(*dia, *mes, *ano)) return std::nullopt;
     return Data{*dia, *mes, *ano};
 }
 

@@ -105,7 +105,6 @@ char separador_decimal();
 struct Data {
     int dia, mes, ano;
 };
-bool data_existe(int dia, int mes, int ano);
 
 // Reads D/M/YYYY or DD/MM/YYYY with "/", optionally followed by a time of day, blanks
 // around it ignored. Nothing when it does not name a real date.

@@ -1,29 +1,20 @@
-// What the identity and code-list validators share: the blank test, the trimming of
-// blanks and control characters, and the number conversion of the code lists.
+// What the identity and code-list validators share: the blank test and the trimming of
+// blanks and control characters (the library's, from comum/caracteres.hpp), and the
+// number conversion of the code lists.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "comum/caracteres.hpp"
+
 namespace escrivex::validacao {
 
-// Blanks and control characters: the codes 0x00 to 0x20.
-constexpr bool branco(char c) { return static_cast<unsigned char>(c) <= 0x20; }
-
-// Empty, or only blanks and control characters.
-constexpr bool em_branco(std::string_view texto) {
-    for (const char c : texto)
-        if (!branco(c)) return false;
-    return true;
-}
-
-// Without the blanks and control characters at both ends.
-constexpr std::string_view apara(std::string_view texto) {
-    while (!texto.empty() && branco(texto.front())) texto.remove_prefix(1);
-    while (!texto.empty() && branco(texto.back())) texto.remove_suffix(1);
-    return texto;
-}
+// Blanks and control characters are the codes 0x00 to 0x20.
+using comum::apara;
+using comum::branco;
+using comum::em_branco;
 
 // The first `n` characters, or all of them when the text is shorter.
 constexpr std::string_view primeiros(std::string_view texto, std::size_t n) { return texto.substr(0, n); }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "comum.hpp"
+#include "comum/calendario.hpp"
+#include "comum/cnpj.hpp"
 #include "engine/normalizacao.hpp"
 #include "validacao.hpp"
 
@@ -35,8 +37,6 @@ constexpr std::array<std::string_view, 28> kEstados = {
     "PE|", "RS|", "PA|", "PB|", "CE|", "GO|", "SC|", "ES|", "AP|", "PI|", "RN|", "SE|", "PR|", "EX|",
 };
 
-constexpr int kDiasDoMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
 // Whether the last two of 14 values are the check digits of the first 12.
 bool digitos_do_cnpj_conferem(const std::array<int, 14> &v) {
     static constexpr int pesos1[12] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
@@ -51,20 +51,22 @@ bool digitos_do_cnpj_conferem(const std::array<int, 14> &v) {
     return dv1 == v[12] && dv2 == v[13];
 }
 
-// A CNPJ with letters: once the punctuation is dropped, 14 characters, the first 12 digits
-// or upper-case letters, the last 2 digits, each worth its character code minus 48. A
+// A CNPJ with letters (vCNPJ calls it when the value has one): once the punctuation is
+// dropped, the form of an alphanumeric CNPJ, each character worth its code minus 48. A
 // lower-case letter makes it invalid rather than being raised; nothing is padded.
 bool cnpj_alfanumerico(std::string_view valor) {
-    std::array<int, 14> v{};
+    char mantidos[15];
     std::size_t n = 0;
     for (const char c : valor) {
         if ((c >= 'a' && c <= 'z') || c == ',') return false;
-        const bool digito = c >= '0' && c <= '9';
-        if (!digito && (c < 'A' || c > 'Z')) continue;
-        if (n == 14 || (n >= 12 && !digito)) return false;
-        v[n++] = c - '0';
+        if (!comum::digito(c) && !comum::maiuscula(c)) continue;
+        if (n == 15) return false;
+        mantidos[n++] = c;
     }
-    return n == 14 && digitos_do_cnpj_conferem(v);
+    if (!comum::forma_de_cnpj_alfanumerico({mantidos, n})) return false;
+    std::array<int, 14> v{};
+    for (std::size_t i = 0; i < 14; ++i) v[i] = mantidos[i] - '0';
+    return digitos_do_cnpj_conferem(v);
 }
 
 }  // namespace
@@ -129,9 +131,7 @@ bool ValidaData(std::string_view texto) {
     };
     const auto ano = parte(4, 4), mes = parte(2, 2), dia = parte(0, 2);
     if (!ano || !mes || !dia) return false;
-    if (*ano < 1 || *ano > 9999 || *mes < 1 || *mes > 12 || *dia < 1) return false;
-    const bool bissexto = (*ano % 4 == 0 && *ano % 100 != 0) || *ano % 400 == 0;
-    return *dia <= kDiasDoMes[*mes - 1] + (*mes == 2 && bissexto ? 1 : 0);
+    return comum::data_existe(*dia, *mes, *ano);
 }
 
 }  // namespace escrivex::validacao

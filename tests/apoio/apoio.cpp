@@ -17,10 +17,6 @@ namespace fs = std::filesystem;
 
 namespace escrivex::teste {
 
-Texto::Texto(std::string_view bytes)
-    : t_(Escrivex_NovoTexto(bytes.data(), static_cast<int32_t>(bytes.size()))) {}
-Texto::~Texto() { Escrivex_LiberaTexto(t_); }
-
 namespace {
 std::vector<std::string> &registradas() {
     static std::vector<std::string> v;
@@ -62,17 +58,6 @@ void RelogioParado::avanca(std::chrono::nanoseconds tempo) {
     plataforma::para_relogio(agora_);
 }
 void RelogioParado::passa_o_intervalo() { avanca(std::chrono::nanoseconds(plataforma::intervalo_de_verificacao_ns())); }
-
-Pasta::Pasta() {
-    std::string modelo = (fs::temp_directory_path() / "escrivex-XXXXXX").string();
-    if (!mkdtemp(modelo.data())) throw std::runtime_error("mkdtemp");
-    caminho_ = modelo;
-}
-Pasta::~Pasta() {
-    std::error_code ec;
-    fs::permissions(caminho_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(caminho_, ec);
-}
 
 void escreve_tabelas_minimas(const Pasta &entrada) {
     escreve_arquivo(entrada / "cfop.res", crlf({"CFOP DESCRICAO", "1102 Compra para comercializacao",

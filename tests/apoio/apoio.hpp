@@ -16,23 +16,15 @@
 #include <utility>
 #include <vector>
 
+#include "comum/pasta_temporaria.hpp"
+#include "comum/texto_proprio.hpp"
 #include "engine/catalogo.hpp"
 #include "escrivex.h"
 
 namespace escrivex::teste {
 
 // A text made through the library's own memory manager, released at the end of scope.
-class Texto {
-public:
-    explicit Texto(std::string_view bytes);
-    ~Texto();
-    Texto(const Texto &) = delete;
-    Texto &operator=(const Texto &) = delete;
-    operator EscrivexTexto() const { return t_; }
-
-private:
-    EscrivexTexto t_;
-};
+using Texto = comum::TextoProprio;
 
 // Records every message box shown while it lives.
 class Caixas {
@@ -72,16 +64,7 @@ private:
 };
 
 // A folder of its own under the system's temporary folder, removed at the end.
-class Pasta {
-public:
-    Pasta();
-    ~Pasta();
-    const std::string &caminho() const { return caminho_; }
-    std::string operator/(std::string_view nome) const { return caminho_ + "/" + std::string(nome); }
-
-private:
-    std::string caminho_;
-};
+using Pasta = comum::PastaTemporaria;
 
 // Small tables that hold the codes the tests use.
 void escreve_tabelas_minimas(const Pasta &entrada);

@@ -312,7 +312,7 @@ TEST(Codificacao, Windows1252IdaEVolta) {
     }
     // The five bytes without a character reach the terminal as the replacement character.
     EXPECT_EQ(windows1252_para_utf8("\x81"), "\xEF\xBF\xBD");
-    EXPECT_EQ(escapa_controles("a\x1b[2Jb\tc"), "a\\x1B[2Jb\\x09c");
+    EXPECT_EQ(escapa_controles("a\x1b[2Jb\tc\x7F"), "a\\x1B[2Jb\\x09c\\x7F");  // unlike the library's trace
 }
 
 TEST(MensagemLegivel, RotuloPreenchidoETabulacaoViramDoisPontos) {

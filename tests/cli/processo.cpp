@@ -80,17 +80,6 @@ void grava(const std::string &caminho, const std::string &bytes) {
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-PastaTemporaria::PastaTemporaria() {
-    std::string modelo = (fs::temp_directory_path() / "escrivex-cli-XXXXXX").string();
-    if (!mkdtemp(modelo.data())) throw std::runtime_error("mkdtemp");
-    caminho_ = modelo;
-}
-
-PastaTemporaria::~PastaTemporaria() {
-    std::error_code ec;
-    fs::remove_all(caminho_, ec);
-}
-
 std::set<std::string> nomes_em(const std::string &pasta) {
     std::set<std::string> nomes;
     std::error_code ec;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "comum/pasta_temporaria.hpp"
+
 namespace escrivex::teste_cli {
 
 struct Execucao {
@@ -29,16 +31,6 @@ bool regravar();
 void grava(const std::string &caminho, const std::string &bytes);
 
 // A fresh folder under the system's temporary folder, removed at the end.
-class PastaTemporaria {
-public:
-    PastaTemporaria();
-    ~PastaTemporaria();
-    PastaTemporaria(const PastaTemporaria &) = delete;
-    PastaTemporaria &operator=(const PastaTemporaria &) = delete;
-    const std::string &caminho() const { return caminho_; }
-
-private:
-    std::string caminho_;
-};
+using comum::PastaTemporaria;
 
 }  // namespace escrivex::teste_cli

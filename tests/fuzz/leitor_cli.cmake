@@ -13,7 +13,7 @@ if(CMAKE_CXX_COMPILER_ID MATCHES Clang)
   target_include_directories(fuzz_leitor_cli PRIVATE ${pasta_leitor})
   target_compile_options(fuzz_leitor_cli PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all)
   target_link_options(fuzz_leitor_cli PRIVATE -fsanitize=fuzzer,address,undefined)
-  target_link_libraries(fuzz_leitor_cli PRIVATE escrivex_avisos)
+  target_link_libraries(fuzz_leitor_cli PRIVATE escrivex_comum escrivex_avisos)
   set(achados_fuzz ${CMAKE_CURRENT_BINARY_DIR}/fuzz/leitor_cli)
   file(MAKE_DIRECTORY ${achados_fuzz}/corpus)
   add_test(NAME fuzz_leitor_cli

@@ -79,12 +79,13 @@ TEST_F(Esqueleto, so_observacao_grava_a_linha_e_o_rastro) {
     EXPECT_EQ(registro_de("0400").Observacoes, 1);
 }
 
+// The trace escapes the control characters below 0x20 and keeps 0x7F as it is.
 TEST_F(Esqueleto, erro_e_observacao_rejeitam_com_rastro_completo) {
-    EXPECT_EQ(chama(kTeste, {"x\r\ny", "9876", "31/02/2012"}), -1);
+    EXPECT_EQ(chama(kTeste, {"x\r\n\x7Fy", "9876", "31/02/2012"}), -1);
     EXPECT_FALSE(existe(saida / "Tributal.txt"));
     EXPECT_EQ(erro(),
-              crlf({"", " REGISTRO TESTE", "\tTexto   \tx\\x0D\\x0Ay -> xy|", "\tNúmero  \t9876 -> 98|",
-                    "\tData  \t -> |", "", "\tErro(s) do Registro:", "\t  -1   Texto Inválido : xy|",
+              crlf({"", " REGISTRO TESTE", "\tTexto   \tx\\x0D\\x0A\x7Fy -> x\x7Fy|", "\tNúmero  \t9876 -> 98|",
+                    "\tData  \t -> |", "", "\tErro(s) do Registro:", "\t  -1   Texto Inválido : x\x7Fy|",
                     "\t  -2   Número Inválido : 98|", "\t  -3   Número começa com 9", "",
                     "\tObservação do Registro:",
                     "\t  Número  \tQuantidade de caracteres maior que o permitido - Permitido: 2; Passados: 4",

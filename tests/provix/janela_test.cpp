@@ -20,6 +20,7 @@
 #include <stdexcept>
 
 #include "dialogos.hpp"
+#include "escrivex.h"
 #include "janela.hpp"
 #include "textos.hpp"
 
@@ -168,20 +169,23 @@ private slots:
         QCOMPARE(depois_de_tab()->objectName(), QStringLiteral("Sair"));
     }
 
-    // The tabs and their buttons, as the window's legend and its table of pages describe them.
+    // The tabs and their buttons, as the window's legend and its table of pages describe them:
+    // every export of the library's list on the page of its block, in the list's (file) order.
     void paginasSeguemOsBlocos() {
-        const std::pair<const char *, const char *> esperadas[] = {
-            {"Bloco 0", "0000 0001 0035 0100 0110 0110_Sem_Campo05 0111 0120 0140 0145 0150 0190 0200 0205 0206 0208 0400 0450 0500 0600 0900 0990"},
-            {"Bloco 1", "1001 1010 1011 1020 1050 1100 1101 1102 1200 1210 1220 1300 1500 1501 1502 1600 1610 1620 1700 1800 1809 1900 1990"},
-            {"Bloco A", "A001 A010 A100 A110 A111 A120 A170 A990"},
-            {"Bloco C", "C001 C010 C100 C110 C111 C120 C170 C175 C180 C181 C185 C188 C190 C191 C195 C198 C199 C380 C381 C385 C395 C396 C400 C405 C481 C485 C489 C490 C491 C495 C499 C500 C501 C505 C509 C600 C601 C605 C609 C800 C810 C820 C830 C860 C870 C880 C890 C990"},
-            {"Bloco D", "D001 D010 D100 D101 D105 D111 D200 D201 D205 D209 D300 D309 D350 D359 D500 D501 D505 D509 D600 D601 D605 D609 D990"},
-            {"Bloco F", "F001 F010 F100 F111 F120 F129 F130 F139 F150 F200 F205 F210 F211 F500 F509 F510 F519 F525 F550 F559 F560 F569 F600 F700 F800 F990"},
-            {"Bloco I", "I001 I010 I100 I199 I200 I299 I300 I399 I990"},
-            {"Bloco M", "M001 M100 M105 M110 M115 M200 M205 M210 M211 M215 M220 M225 M230 M300 M350 M400 M410 M500 M505 M510 M515 M600 M605 M610 M611 M615 M620 M625 M630 M700 M800 M810 M990"},
-            {"Bloco P", "P001 P010 P100 P110 P199 P200 P210 P990"},
-            {"Bloco 9", "9001 9900 9990 9999"},
+        std::pair<const char *, QStringList> esperadas[] = {
+            {"Bloco 0", {}}, {"Bloco 1", {}}, {"Bloco A", {}}, {"Bloco C", {}}, {"Bloco D", {}},
+            {"Bloco F", {}}, {"Bloco I", {}}, {"Bloco M", {}}, {"Bloco P", {}}, {"Bloco 9", {}},
         };
+#define PROVIX_TESTE_EXPORTACAO(codigo, n) #codigo,
+        for (const QString exportacao : {ESCRIVEX_REGISTROS(PROVIX_TESTE_EXPORTACAO)}) {
+#undef PROVIX_TESTE_EXPORTACAO
+            const QString bloco = QStringLiteral("Bloco ") + exportacao.front();
+            auto *pagina = std::find_if(std::begin(esperadas), std::end(esperadas),
+                                        [&](const auto &e) { return bloco == QString::fromUtf8(e.first); });
+            QVERIFY2(pagina != std::end(esperadas), qPrintable(exportacao));
+            pagina->second << (exportacao == QStringLiteral("0110_SEM_CAMPO05") ? QStringLiteral("0110_Sem_Campo05")
+                                                                                : exportacao);
+        }
         auto *paginas = janela_->findChild<QTabWidget *>(QStringLiteral("Paginas"));
         QVERIFY(paginas);
         QCOMPARE(paginas->count(), int(std::size(esperadas)) + 1);
@@ -198,7 +202,7 @@ private slots:
                 QVERIFY2(b->font().bold() == negrito.contains(codigo), qPrintable(b->text()));
                 QVERIFY2(b->font().underline() == abre_ou_fecha, qPrintable(b->text()));
             }
-            QStringList codigos = QString::fromUtf8(esperadas[i].second).split(u' ');
+            QStringList codigos = esperadas[i].second;
             for (QString &c : codigos) c.prepend(QStringLiteral("Registro "));
             QCOMPARE(legendas, codigos);
         }
