@@ -19,6 +19,10 @@
                                            the library hands to hosts that bind at run time
     escrivex/conferencia/campos.hpp        the place of every field of the current layout
                                            by its name, for the rules of the review
+    pascal/escrivex.pas, csharp/Escrivex.cs, python/escrivex/_registros.pyi,
+    python/escrivex/_validadores.pyi       the bindings of other languages, made with the
+                                           rest of the interface from the C headers
+                                           (scripts/ligacoes.py)
 
 All come from escrivex/records/lista_mestra.tsv; the parameter names and formats come
 from the current layout, escrivex/records/leiaute/leiaute_006.tsv, and so does the file
@@ -35,6 +39,8 @@ stands in its block.
 import re
 import sys
 from pathlib import Path
+
+import ligacoes
 
 RAIZ = Path(__file__).resolve().parent.parent
 MESTRA = RAIZ / "escrivex/records/lista_mestra.tsv"
@@ -349,6 +355,13 @@ def tabela_de_parametros(mestra, leiaute):
     return "\n".join(out)
 
 
+def registros_das_ligacoes(mestra, leiaute):
+    """The record exports in file order, as the bindings declare them: (name after
+    "Registro", code, block's title, parameters)."""
+    return [(l["exportacao"], l["codigo"], NOMES_DOS_BLOCOS[l["codigo"][0]], parametros(l, leiaute))
+            for l in em_ordem_de_arquivo(mestra) if l["exportacao"]]
+
+
 def quebra_itens(itens, recuo, largura=100):
     """Items joined by blanks into lines no wider than `largura`."""
     linhas, atual = [], recuo
@@ -386,13 +399,19 @@ def main():
     saidas = {CABECALHO: cabecalho_publico(mestra, leiaute), TIPOS: tipos_privados(mestra),
               PARAMETROS: tabela_de_parametros(mestra, leiaute), CAMPOS: campos_da_conferencia(mestra),
               ARIDADE: aridade(mestra)}
+    saidas.update(ligacoes.saidas(registros_das_ligacoes(mestra, leiaute)))
     if "--confere" in sys.argv[1:]:
         diferentes = [p for p, texto in saidas.items() if not p.exists() or p.read_text(encoding="utf-8") != texto]
         for p in diferentes:
             print(f"{p.relative_to(RAIZ)} differs from a fresh run of scripts/gera_registros.py")
         sys.exit(1 if diferentes else 0)
     for p, texto in saidas.items():
-        p.write_text(texto, encoding="utf-8")
+        # A file already up to date keeps its time, so that the build does not redo what
+        # depends on it.
+        if p.exists() and p.read_text(encoding="utf-8") == texto:
+            continue
+        p.parent.mkdir(parents=True, exist_ok=True)
+        p.write_text(texto, encoding="utf-8", newline="\n")
 
 
 if __name__ == "__main__":

@@ -2,8 +2,11 @@
 # Installs what building and testing Escrivex needs on Debian: the compiler and CMake,
 # GoogleTest, CLI11, nlohmann-json, Python (the generator of the record headers, the
 # Python package) with pytest, the locales that the tests of number settings use,
-# Qt 6 Widgets with a virtual X server for the demo window and its screenshot, and
-# clang with its runtime libraries (libFuzzer and the sanitizers) for the fuzz targets.
+# Qt 6 Widgets with a virtual X server for the demo window and its screenshot, clang
+# with its runtime libraries (libFuzzer and the sanitizers) for the fuzz targets, and the
+# compilers that test the bindings of the other languages: Free Pascal (fp-compiler, the
+# fpc command, without the IDE and the units of the full fpc package) and Mono's C#
+# compiler (mono-mcs, which brings the mono runtime).
 #
 # With --windows, also what builds and tests the 32-bit Windows library: the MinGW-w64
 # cross compiler for i686, and Wine able to run 32-bit programs (with its 64-bit server).
@@ -19,7 +22,7 @@ done
 
 pacotes=(build-essential cmake pkg-config libgtest-dev libgmock-dev
          libcli11-dev nlohmann-json3-dev python3 python3-pytest locales
-         qt6-base-dev libgl-dev xvfb xauth clang)
+         qt6-base-dev libgl-dev xvfb xauth clang fp-compiler mono-mcs)
 if [ "$windows" -eq 1 ]; then
   pacotes+=(g++-mingw-w64-i686-posix wine wine32:i386 wine64)
 fi

@@ -5,7 +5,8 @@
 # Then builds the tree with clang under the same sanitizers, runs what it tests there
 # (the command-line tool, whose golden scenarios prove the library's bytes), and runs
 # each fuzz target for a minute (ESCRIVEX_FUZZ_SEGUNDOS) from its corpus in the tree.
-# Last, the 32-bit Windows library, cross-built and run under Wine.
+# Last, the 32-bit Windows library, cross-built and run under Wine. The first build and the
+# Windows one also make the release archives (CPack: .tar.gz and .deb, ZIP) in their tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/instala-dependencias.sh --windows

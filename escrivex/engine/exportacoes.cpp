@@ -46,7 +46,8 @@ ESCRIVEX_API void ESCRIVEX_CALL Finaliza_SPED(void) {
     });
 }
 
-ESCRIVEX_API int32_t ESCRIVEX_CALL Info_Versao(void) { return 121; }
+// The project's version (escrivex/CMakeLists.txt).
+ESCRIVEX_API int32_t ESCRIVEX_CALL Info_Versao(void) { return ESCRIVEX_VERSAO; }
 
 ESCRIVEX_API void ESCRIVEX_CALL Trata_SPED(EscrivexTexto linha) {
     protegido<int>("Trata_SPED", 0, [&] {

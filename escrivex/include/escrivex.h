@@ -131,7 +131,8 @@ ESCRIVEX_API int32_t ESCRIVEX_CALL Inicia_SPED(EscrivexTexto saida, EscrivexText
 /* Writes log.txt and closes the generation; nothing when none is open. */
 ESCRIVEX_API void ESCRIVEX_CALL Finaliza_SPED(void);
 
-/* The library's version number: 121. */
+/* The library's version number, the project's version as major * 100 + minor * 10 +
+ * patch: 121 for 1.2.1. */
 ESCRIVEX_API int32_t ESCRIVEX_CALL Info_Versao(void);
 
 /* Appends one line of the host's own to the bookkeeping file, unchecked and uncounted. */

@@ -16,26 +16,35 @@
 Every record export of the library is a method of Geracao (RegistroC100,
 Registro0110_SEM_CAMPO05, ...), with the layout's field names as parameters; every
 validator is a function of this module (vCNPJ, vCST_PIS, ...) answering a bool. Values
-are str, int, decimal.Decimal, datetime.date or None (the empty field).
+are str, int, decimal.Decimal, datetime.date or None (the empty field). The validators
+that look codes up in the reference tables (vCOD_CFOP, vCOD_NCM, vCOD_PAIS,
+vCod_Municipio) need an open generation, and raise ChamadaRecusada outside one.
 
 The library is loaded from the path given to carrega(), else from the path in the
 environment variable ESCRIVEX_BIBLIOTECA, else from the build folder of the source tree,
-else where the system installed it. Its messages go to the logger "escrivex", or to the
-function given to define_mensagens().
+else from where the build of the source tree installed it when this package was built
+(`cmake --install`, then `pip install ./python`), else where the system keeps libraries
+(its loader, ctypes.util.find_library, pkg-config, the lib folders of /usr/local and
+/usr); failing that, BibliotecaNaoEncontrada lists where it looked. The package's version
+is the project's, and so the library's (Info_Versao). The library's messages go to the
+logger "escrivex", or to the function given to define_mensagens().
 """
 import inspect as _inspect
 
-from . import _biblioteca, _geracao
+from . import _biblioteca, _geracao, _versao
 from ._biblioteca import define_mensagens
 from ._conversao import para_texto as _para_texto
-from ._erros import BibliotecaNaoEncontrada, ErroDeInicio, ErroEscrivex, GeracaoFechada
+from ._erros import BibliotecaNaoEncontrada, ChamadaRecusada, ErroDeInicio, ErroEscrivex, GeracaoFechada
 from ._geracao import Achado, Geracao, Resultado
+from ._registros import Valor as _Valor
+from ._validadores import *  # noqa: F403 (none at run time: declared for type checkers)
 
-__version__ = "1.2.1"
+__version__ = _versao.VERSAO
 
 __all__ = [
     "Achado",
     "BibliotecaNaoEncontrada",
+    "ChamadaRecusada",
     "ErroDeInicio",
     "ErroEscrivex",
     "Geracao",
@@ -60,8 +69,9 @@ def biblioteca():
 
 def _validador(v):
     assinatura = _inspect.Signature(
-        [_inspect.Parameter(f"valor{k + 1}" if v.parametros > 1 else "valor", _inspect.Parameter.POSITIONAL_ONLY)
-         for k in range(v.parametros)]
+        [_inspect.Parameter(f"valor{k + 1}" if v.parametros > 1 else "valor", _inspect.Parameter.POSITIONAL_ONLY,
+                            annotation=_Valor)
+         for k in range(v.parametros)], return_annotation=bool
     )
 
     def valida(*valores):
@@ -69,11 +79,19 @@ def _validador(v):
             assinatura.bind(*valores)
         except TypeError as e:
             raise TypeError(f"{v.nome}: {e}") from None
-        return bool(_biblioteca.chama(v.funcao, [_para_texto(valor, v.nome) for valor in valores]))
+        textos = [_para_texto(valor, v.nome) for valor in valores]
+        # A refused call says why in a message, which is raised rather than logged (under the
+        # package's lock, so that no other thread's message is taken for it).
+        with _biblioteca.trava, _biblioteca.recolhendo([], so_para_si=True) as mensagens:
+            resposta = bool(_biblioteca.chama(v.funcao, textos))
+        if mensagens:
+            raise ChamadaRecusada(f"{v.nome}: {mensagens[0]}", mensagens)
+        return resposta
 
     valida.__name__ = valida.__qualname__ = v.nome
     valida.__signature__ = assinatura
-    valida.__doc__ = f"Whether the library's validator {v.nome} accepts the value."
+    valida.__doc__ = (f"Whether the library's validator {v.nome} accepts the value; ChamadaRecusada when the "
+                      "library refuses the call (a validator of the reference tables outside a generation).")
     return valida
 
 

@@ -5,12 +5,16 @@ import ctypes
 import ctypes.util
 import logging
 import os
+import shutil
 import struct
+import subprocess
 import sys
+import sysconfig
 import threading
 from pathlib import Path
 from typing import NamedTuple
 
+from . import _versao
 from ._conversao import decodifica
 from ._erros import BibliotecaNaoEncontrada
 
@@ -77,7 +81,7 @@ def chama(funcao, textos):
 # ---- Messages -------------------------------------------------------------------------
 
 _destino = None  # a callable, or None for logging
-_coletores = []  # lists that collect the messages of a call in progress
+_coletores = []  # (list, whether it keeps them to itself) collecting the messages of a call
 _pastas = ()  # the folders of the generation, as the file system spells them
 
 
@@ -93,13 +97,16 @@ def define_mensagens(funcao):
 
 
 @contextlib.contextmanager
-def recolhendo(lista):
-    """Appends to `lista` every message shown while the block runs."""
-    _coletores.append(lista)
+def recolhendo(lista, *, so_para_si=False):
+    """Appends to `lista` every message shown while the block runs; `so_para_si`: those
+    messages go nowhere else (neither to the function of define_mensagens nor to logging),
+    as the caller reports them itself."""
+    coletor = (lista, so_para_si)
+    _coletores.append(coletor)
     try:
         yield lista
     finally:
-        _coletores.remove(lista)
+        _coletores.remove(coletor)
 
 
 def define_pastas(*pastas):
@@ -128,8 +135,10 @@ def _recebe_mensagem(texto):
     # Called by the library, which waits for it: nothing raised here may go back into it.
     try:
         mensagem = decodifica_mensagem(texto or b"")
-        for lista in _coletores:
+        for lista, _ in _coletores:
             lista.append(mensagem)
+        if any(so_para_si for _, so_para_si in _coletores):
+            return
         if _destino is None:
             log.error("%s", mensagem)
         else:
@@ -238,7 +247,6 @@ class Biblioteca:
         linhas = decodifica(ctypes.string_at(endereco, tamanho.value)) if tamanho.value else ""
         return c.Escrivex_UltimoRetorno(), erros, observacoes, tuple(linhas.split("\r\n")[:-1])
 
-
     def achados(self):
         """The findings of the review across records of the last generation, each as
         (rule, severity 0 error / 1 warning, line, record, fields, related lines, message)."""
@@ -258,6 +266,51 @@ class Biblioteca:
             )
 
 
+# Where the library is looked for when no path is given, after the build of the source
+# tree: where that build installed it (written into the wheel by empacota.py), then where
+# the system keeps libraries.
+try:
+    from ._construcao import INSTALADAS
+except ImportError:
+    INSTALADAS = ()
+
+
+def _pastas_do_sistema():
+    """The library folders of the usual prefixes, the system's own layout first."""
+    multiarch = sysconfig.get_config_var("MULTIARCH")
+    pastas = []
+    for prefixo in ("/usr/local", "/usr"):
+        if multiarch:
+            pastas.append(Path(prefixo, "lib", multiarch))
+        pastas += [Path(prefixo, "lib64"), Path(prefixo, "lib")]
+    return pastas
+
+
+def _pkg_config():
+    """The library folder of the pkg-config file that an install of the library left."""
+    programa = shutil.which("pkg-config")
+    if not programa:
+        return None
+    try:
+        saida = subprocess.run([programa, "--variable=libdir", "escrivex"], capture_output=True, text=True,
+                               timeout=10)
+    except (OSError, subprocess.SubprocessError):
+        return None
+    return Path(saida.stdout.strip()) if saida.returncode == 0 and saida.stdout.strip() else None
+
+
+# The name the system's loader knows the library by, as the files are named, and as it is
+# asked of the loader.
+SONAME = "libescrivex.so.1"
+NOME_NO_CARREGADOR = SONAME
+
+
+def _arvore():
+    """The source tree the package runs from, or None when it was installed."""
+    raiz = Path(__file__).resolve().parents[2]
+    return raiz if (raiz / "escrivex" / "include" / "escrivex.h").is_file() else None
+
+
 def _candidatos(caminho):
     """(where from, what to load, whether it must load) in the order they are tried."""
     if caminho is not None:
@@ -265,14 +318,27 @@ def _candidatos(caminho):
     if os.environ.get(VARIAVEL):
         yield VARIAVEL, Path(os.environ[VARIAVEL]), True
     # Run from the source tree: the library of its build folder.
-    raiz = Path(__file__).resolve().parents[2]
-    if (raiz / "escrivex" / "include" / "escrivex.h").is_file():
+    raiz = _arvore()
+    if raiz is not None:
         yield "árvore de construção", raiz / "build" / "escrivex" / ARQUIVO, False
+    for instalada in INSTALADAS:
+        yield "instalada pela construção", Path(instalada), False
+    if _WINDOWS:
+        encontrada = ctypes.util.find_library("escrivex")
+        yield "ctypes.util.find_library", encontrada or "(nada)", False
+        return
+    # The soname as the system's loader finds it (LD_LIBRARY_PATH, its cache, its folders).
+    yield "carregador do sistema", NOME_NO_CARREGADOR, False
     encontrada = ctypes.util.find_library("escrivex")
-    if encontrada:
-        yield "instalada", encontrada, False
-    if not _WINDOWS:
-        yield "instalada", "libescrivex.so.1", False
+    yield "ctypes.util.find_library", encontrada if encontrada else "(nada)", False
+    # The folders themselves: a library installed there that the loader's cache does not
+    # know yet (no ldconfig since the install).
+    pastas = _pastas_do_sistema()
+    pasta = _pkg_config()
+    if pasta is not None and pasta not in pastas:
+        pastas.insert(0, pasta)
+    for pasta in pastas:
+        yield "pasta do sistema", pasta / SONAME, False
 
 
 _carregada = None
@@ -281,11 +347,17 @@ ao_carregar = []  # called with each library loaded, to make the methods from it
 
 def carrega(caminho=None):
     """Loads the library from `caminho` when given, else from the path in the environment
-    variable ESCRIVEX_BIBLIOTECA, else from the build folder of the source tree, else
-    where the system installed it."""
+    variable ESCRIVEX_BIBLIOTECA, else from the build folder of the source tree, else from
+    where the build of the source tree installed it when the package was built (the prefix
+    of `cmake --install`), else where the system keeps libraries. A library found by the
+    search must be of the package's version."""
     global _carregada
     tentativas = []
+    esperada = _versao.numero(_versao.VERSAO)
     for origem, alvo, obrigatoria in _candidatos(caminho):
+        if alvo == "(nada)":
+            tentativas.append(f"{origem}: não a achou")
+            continue
         if isinstance(alvo, Path):
             if not alvo.is_file():
                 tentativas.append(f"{origem}: {alvo} não existe")
@@ -300,13 +372,20 @@ def carrega(caminho=None):
             if obrigatoria:
                 break
             continue
+        if not obrigatoria:
+            versao = getattr(c, "Info_Versao", None)
+            if versao is not None:
+                _prototipo(versao, ctypes.c_int32)
+                if versao() != esperada:
+                    tentativas.append(f"{origem}: {alvo} é da versão {versao()}, o pacote é {_versao.VERSAO}")
+                    continue
         biblioteca = Biblioteca(c, alvo)
         for funcao in ao_carregar:
             funcao(biblioteca)
         _carregada = biblioteca
         return biblioteca
     raise BibliotecaNaoEncontrada(
-        f"{ARQUIVO} não foi carregada:\n  "
+        f"{ARQUIVO} não foi carregada; procurada em:\n  "
         + "\n  ".join(tentativas)
         + f"\nIndique-a com escrivex.carrega(caminho) ou com a variável de ambiente {VARIAVEL}."
     )

@@ -6,6 +6,7 @@ from dataclasses import dataclass
 from . import _biblioteca
 from ._conversao import para_texto
 from ._erros import ErroDeInicio, GeracaoFechada
+from ._registros import Registros, anotacao
 
 
 @dataclass(frozen=True)
@@ -56,7 +57,7 @@ def _resultado(biblioteca, retorno):
 _SEM_MENSAGENS = object()
 
 
-class Geracao:
+class Geracao(Registros):
     """One bookkeeping file being written: opened with the output folder and the folder of
     the reference tables, closed (Finaliza_SPED, which writes log.txt) when the `with`
     block ends, whatever ends it. The library writes one file at a time per process.
@@ -169,7 +170,8 @@ _metodos = set()
 
 def _metodo(exportacao):
     nome = "Registro" + exportacao.nome
-    campos = [inspect.Parameter(p.nome, inspect.Parameter.POSITIONAL_OR_KEYWORD) for p in exportacao.parametros]
+    campos = [inspect.Parameter(p.nome, inspect.Parameter.POSITIONAL_OR_KEYWORD,
+                                annotation=anotacao(p.nome, p.decimais)) for p in exportacao.parametros]
     assinatura = inspect.Signature(campos)
 
     def metodo(self, *valores, **por_nome):
@@ -182,7 +184,7 @@ def _metodo(exportacao):
     metodo.__name__ = nome
     metodo.__qualname__ = f"Geracao.{nome}"
     metodo.__signature__ = inspect.Signature(
-        [inspect.Parameter("self", inspect.Parameter.POSITIONAL_OR_KEYWORD)] + campos
+        [inspect.Parameter("self", inspect.Parameter.POSITIONAL_OR_KEYWORD)] + campos, return_annotation=Resultado
     )
     metodo.__doc__ = (
         f"Writes a line of {exportacao.nome[:4]}: {len(campos)} field(s), each a str, int, Decimal, "

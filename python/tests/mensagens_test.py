@@ -5,22 +5,54 @@ import pytest
 
 import escrivex
 from conftest import TABELAS
+from escrivex import _biblioteca
 
 SEM_GERACAO = "-0   Função Inicia_SPED não foi chamada antes de chamar uma função de registro"
 
 
+def linha_sem_geracao():
+    """A line of the host's own written with no generation open: the library says so."""
+    _biblioteca.chama(escrivex.biblioteca().Trata_SPED, [b"|X|"])
+
+
 def test_por_padrao_vao_ao_logging(caplog):
-    # A reference-table validator needs a generation, and says so.
     with caplog.at_level(logging.ERROR, logger="escrivex"):
-        assert escrivex.vCOD_CFOP("5102") is False
+        linha_sem_geracao()
     assert [(r.name, r.levelno, r.getMessage()) for r in caplog.records] == [("escrivex", logging.ERROR, SEM_GERACAO)]
+
+
+def test_validador_das_tabelas_fora_da_geracao_levanta_sem_registrar(caplog):
+    # A reference-table validator needs a generation: the library's refusal is raised, and
+    # neither logged nor passed to the message function.
+    recebidas = []
+    anterior = escrivex.define_mensagens(recebidas.append)
+    try:
+        with caplog.at_level(logging.ERROR, logger="escrivex"):
+            for validador in (escrivex.vCOD_CFOP, escrivex.vCOD_NCM, escrivex.vCOD_PAIS, escrivex.vCod_Municipio):
+                with pytest.raises(escrivex.ChamadaRecusada) as e:
+                    validador("5102")
+                assert str(e.value) == f"{validador.__name__}: {SEM_GERACAO}"
+                assert e.value.mensagens == (SEM_GERACAO,)
+    finally:
+        escrivex.define_mensagens(anterior)
+    assert caplog.records == []
+    assert recebidas == []
+    # The others answer outside a generation, as ever.
+    assert escrivex.vCST_PIS("01") is True
+    assert escrivex.vCNPJ("11222333000182") is False
+
+
+def test_validador_das_tabelas_dentro_da_geracao_responde(geracao):
+    assert escrivex.vCOD_CFOP("5102") is True
+    assert escrivex.vCOD_CFOP("0000") is False
+    assert escrivex.vCOD_PAIS("1058") is True
 
 
 def test_uma_funcao_dada_recebe_o_texto_e_a_anterior_volta():
     recebidas = []
     anterior = escrivex.define_mensagens(recebidas.append)
     try:
-        escrivex.vCOD_NCM("22011000")
+        linha_sem_geracao()
     finally:
         assert escrivex.define_mensagens(anterior) == recebidas.append
     assert recebidas == [SEM_GERACAO]
@@ -44,7 +76,7 @@ def test_a_da_geracao_vale_enquanto_ela_esta_aberta(tmp_path, caplog):
         f"Erro ao tentar escrever no arquivo {pasta}/log.txt",
     ]
     with caplog.at_level(logging.ERROR, logger="escrivex"):
-        escrivex.vCOD_PAIS("1058")
+        linha_sem_geracao()
     assert [r.getMessage() for r in caplog.records] == [SEM_GERACAO]
 
 
@@ -53,7 +85,7 @@ def test_a_da_geracao_que_nao_abre_tambem_volta(tmp_path):
     with pytest.raises(escrivex.ErroDeInicio):
         escrivex.Geracao(tmp_path / "não existe", TABELAS, mensagens=recebidas.append)
     assert recebidas == [f"Erro. Diretório de saída informado inexistente. {tmp_path}/não existe/"]
-    escrivex.vCOD_PAIS("1058")
+    linha_sem_geracao()
     assert len(recebidas) == 1
 
 
@@ -63,7 +95,7 @@ def test_uma_funcao_que_levanta_nao_atravessa_a_biblioteca(caplog, saida):
 
     escrivex.define_mensagens(falha)
     with caplog.at_level(logging.ERROR, logger="escrivex"):
-        assert escrivex.vCOD_CFOP("5102") is False
+        linha_sem_geracao()
         # The start still reports its own failure, not the function's.
         with pytest.raises(escrivex.ErroDeInicio, match="CFOP.RES"):
             escrivex.Geracao(saida, saida)
