@@ -9,19 +9,30 @@
 # Windows one also make the release archives (CPack: .tar.gz and .deb, ZIP) in their tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+inicio=$SECONDS
 bash scripts/instala-dependencias.sh --windows
+echo "Etapa das dependências: $((SECONDS - inicio)) s"
 
 nucleos=$(nproc 2>/dev/null || echo 2)
+# The trees are built optimised as for use but without full debugging information, whose
+# writing and linking take a good part of a build; the sanitised ones keep line tables
+# (-g1), enough for the sanitizers' stack traces, and are optimised less.
+otimizado=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
+           "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG")
+sanitizado=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
+            "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG")
 roda() {
   local pasta=$1; shift
-  cmake -S . -B "$pasta" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  local inicio=$SECONDS
+  cmake -S . -B "$pasta" "$@" >/dev/null
   cmake --build "$pasta" -j "$nucleos"
   # The Python package's tests run below, where pytest prints its own summary.
   (cd "$pasta" && ctest --output-on-failure -j "$nucleos" -LE python)
+  echo "Etapa $pasta: $((SECONDS - inicio)) s"
 }
 
 echo "== Testes"
-roda build
+roda build "${otimizado[@]}"
 echo "== Testes do pacote Python"
 python=python3
 # Debian's pytest belongs to the system's interpreter, which another one may shadow.
@@ -30,11 +41,11 @@ biblioteca="$PWD/build/escrivex/libescrivex.so"
 (cd python && ESCRIVEX_BIBLIOTECA="$biblioteca" PYTHONDONTWRITEBYTECODE=1 "$python" -m pytest)
 echo "== Testes com AddressSanitizer e UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  roda build-sanitizado -DESCRIVEX_SANITIZAR=ON
+  roda build-sanitizado "${sanitizado[@]}" -DESCRIVEX_SANITIZAR=ON
 echo "== Clang, com os alvos de fuzzing"
 # (the demo window, tested by the two builds above, is left out of this one)
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  roda build-clang -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DESCRIVEX_FUZZ=ON -DESCRIVEX_PROVIX=OFF
+  roda build-clang "${sanitizado[@]}" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DESCRIVEX_FUZZ=ON -DESCRIVEX_PROVIX=OFF
 segundos=${ESCRIVEX_FUZZ_SEGUNDOS:-60}
 for alvo in registros validadores; do
   echo "== Fuzzing: $alvo, ${segundos} s"
@@ -50,6 +61,4 @@ for alvo in registros validadores; do
   rm -rf "$novos"
 done
 echo "== Biblioteca do Windows (escrivex.dll) sob o Wine"
-inicio=$SECONDS
-roda build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake
-echo "Etapa do Windows: $((SECONDS - inicio)) s"
+roda build-windows "${otimizado[@]}" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake
