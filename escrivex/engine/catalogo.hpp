@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +30,27 @@ struct Campo {
     int32_t tamanho;
     int16_t largura = 0;  // the stored width of this label when it differs from the record's
 };
+
+// A row in which a record differs from its twin (the COFINS record of a PIS/PASEP one):
+// its own label and, for a field that is read otherwise, its own kind.
+struct Diferenca {
+    uint8_t campo;
+    const char *rotulo = nullptr;  // null: the twin's label
+    std::optional<Tipo> tipo{};    // none: the twin's kind
+};
+
+// The field table of a record made of its twin's, with the rows that differ.
+template <std::size_t N>
+consteval std::array<Campo, N> gemeo(const Campo (&base)[N], std::initializer_list<Diferenca> diferencas) {
+    std::array<Campo, N> campos{};
+    for (std::size_t k = 0; k < N; ++k) campos[k] = base[k];
+    for (const Diferenca &d : diferencas) {
+        Campo &c = campos.at(static_cast<std::size_t>(d.campo) - 1);
+        if (d.rotulo) c.rotulo = d.rotulo;
+        if (d.tipo) c.tipo = *d.tipo;
+    }
+    return campos;
+}
 
 struct Chamada;
 using Validador = bool (*)(std::string_view);

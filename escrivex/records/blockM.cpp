@@ -20,26 +20,6 @@ namespace {
 using enum Tipo;
 using namespace validacao;
 
-// A row in which a COFINS record differs from its PIS/PASEP twin: its own label and,
-// for the one field that is read otherwise, its own kind.
-struct Diferenca {
-    uint8_t campo;
-    const char *rotulo = nullptr;  // null: the twin's label
-    std::optional<Tipo> tipo{};    // none: the twin's kind
-};
-
-// The field table of a record made of its twin's, with the rows that differ.
-template <std::size_t N>
-consteval std::array<Campo, N> gemeo(const Campo (&base)[N], std::initializer_list<Diferenca> diferencas) {
-    std::array<Campo, N> campos{};
-    for (std::size_t k = 0; k < N; ++k) campos[k] = base[k];
-    for (const Diferenca &d : diferencas) {
-        Campo &c = campos.at(static_cast<std::size_t>(d.campo) - 1);
-        if (d.rotulo) c.rotulo = d.rotulo;
-        if (d.tipo) c.tipo = *d.tipo;
-    }
-    return campos;
-}
 }  // namespace
 
 // ---- PIS/PASEP
