@@ -184,14 +184,8 @@ void Linha::separa(std::string_view texto, Reg t, int64_t num) {
     const char *const base = texto.data();
     const std::size_t tamanho = texto.size();
     int n = 0;
-    uint32_t inicio = 1;
     auto barra_em = [&](std::size_t i) {
-        if (n < kMaxCamposLinha) {
-            ++n;
-            inicio_[static_cast<std::size_t>(n)] = inicio;
-            fim_[static_cast<std::size_t>(n)] = static_cast<uint32_t>(i);
-        }
-        inicio = static_cast<uint32_t>(i + 1);
+        if (n < kMaxCamposLinha) barras_[static_cast<std::size_t>(++n)] = static_cast<uint32_t>(i);
     };
     std::size_t i = 1;
     // Eight bytes at a time: the bars of a word found at once (each byte equal to '|'
@@ -218,13 +212,12 @@ void Linha::copia(const Linha &outra) {
     guardado_.assign(outra.texto_);
     texto_ = guardado_;
     n_ = outra.n_;
-    inicio_ = outra.inicio_;
-    fim_ = outra.fim_;
+    barras_ = outra.barras_;
     numeros_ = outra.numeros_;
     lidos_ = outra.lidos_;
 }
 
-std::optional<int64_t> Linha::decimal_de(int k, int casas) const {
+std::optional<int64_t> Linha::le_decimal(int k, int casas) const {
     if (k < 1 || k > n_) return std::nullopt;
     const auto i = static_cast<std::size_t>(k);
     const int marca = casas + 1;  // 0 stands for a field not read yet
@@ -236,12 +229,12 @@ std::optional<int64_t> Linha::decimal_de(int k, int casas) const {
     return v;
 }
 
-std::optional<int64_t> Linha::numero_de(int k, int casas) const {
+std::optional<int64_t> Linha::le_numero(int k, int casas) const {
     if (texto(k).empty()) return obrigatorio(k) && k <= n_ ? std::optional<int64_t>(0) : std::nullopt;
     return decimal_de(k, casas);
 }
 
-int64_t Linha::numero_ou_zero(int k, int casas) const {
+int64_t Linha::le_numero_ou_zero(int k, int casas) const {
     if (texto(k).empty()) return 0;
     return decimal_de(k, casas).value_or(0);
 }

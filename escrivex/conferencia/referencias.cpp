@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <bitset>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/windows1252.hpp"
+#include "impressoes.hpp"
 #include "regras.hpp"
 
 namespace escrivex::conferencia {
@@ -289,7 +289,6 @@ struct Hash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
 };
-using Conjunto = std::unordered_set<std::string, Hash, std::equal_to<>>;
 
 // What a key rule needs of a participant.
 struct Participante {
@@ -356,14 +355,14 @@ public:
 
     void inicia() override {
         participantes_.clear();
-        unidades_.clear();
-        itens_.clear();
-        naturezas_.clear();
-        informacoes_.clear();
-        contas_.clear();
-        centros_.clear();
-        processos_1010_.clear();
-        processos_1020_.clear();
+        unidades_.limpa();
+        itens_.limpa();
+        naturezas_.limpa();
+        informacoes_.limpa();
+        contas_.limpa();
+        centros_.limpa();
+        processos_1010_.limpa();
+        processos_1020_.limpa();
         estabelecimentos_.clear();
         pendentes_.clear();
         vistos_.reset();
@@ -395,7 +394,7 @@ private:
     void cadastra(const Linha &l) {
         auto guarda = [&](Conjunto &c, int campo) {
             const std::string_view v = l.texto(campo);
-            if (!v.empty() && !c.contains(v)) c.emplace(v);
+            if (!v.empty()) c.inclui(v);
         };
         switch (l.tipo) {
             case Reg::R0000: linha_0000_ = l.numero; break;
@@ -456,13 +455,13 @@ private:
     bool resolvida(const Referencia &r, std::string_view valor, std::string_view indicador, const Contexto &ctx) const {
         switch (r.cadastro) {
             case Cadastro::Participante: return participantes_.contains(valor);
-            case Cadastro::Unidade: return unidades_.contains(valor);
-            case Cadastro::Item: return itens_.contains(valor);
-            case Cadastro::Natureza: return naturezas_.contains(valor);
-            case Cadastro::Informacao: return informacoes_.contains(valor);
+            case Cadastro::Unidade: return unidades_.contem(valor);
+            case Cadastro::Item: return itens_.contem(valor);
+            case Cadastro::Natureza: return naturezas_.contem(valor);
+            case Cadastro::Informacao: return informacoes_.contem(valor);
             case Cadastro::Conta:
-                return contas_.contains(valor) || valor == kDispensaDeEcd || valor == kDispensaDeEcdUtf8;
-            case Cadastro::CentroDeCustos: return centros_.contains(valor);
+                return contas_.contem(valor) || valor == kDispensaDeEcd || valor == kDispensaDeEcdUtf8;
+            case Cadastro::CentroDeCustos: return centros_.contem(valor);
             case Cadastro::Estabelecimento: return estabelecimentos_.contains(valor);
             case Cadastro::Informante: return valor == ctx.cnpj || estabelecimentos_.contains(valor);
             case Cadastro::Raiz:
@@ -470,8 +469,8 @@ private:
                 return ctx.ind_nat_pj == "05" || valor.size() < 8 || ctx.cnpj.size() < 8 ||
                        valor.substr(0, 8) == std::string_view(ctx.cnpj).substr(0, 8);
             case Cadastro::Processo:
-                return indicador == "1"   ? processos_1010_.contains(valor)
-                       : indicador == "3" ? processos_1020_.contains(valor)
+                return indicador == "1"   ? processos_1010_.contem(valor)
+                       : indicador == "3" ? processos_1020_.contem(valor)
                                           : true;
             case Cadastro::Registro: {
                 const Reg t = tipo_do_codigo(valor);

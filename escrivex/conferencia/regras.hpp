@@ -64,7 +64,9 @@ public:
     int quantos() const { return n_; }  // fields, REG included
     // Field k as written (empty beyond the line's last field).
     std::string_view campo(int k) const {
-        return k >= 1 && k <= n_ ? std::string_view(texto_.data() + inicio_[k], fim_[k] - inicio_[k]) : std::string_view();
+        if (k < 1 || k > n_) return {};
+        const uint32_t inicio = barras_[static_cast<std::size_t>(k) - 1] + 1;
+        return {texto_.data() + inicio, barras_[static_cast<std::size_t>(k)] - inicio};
     }
     // The field without its trailing blanks: the form codes are compared in.
     std::string_view texto(int k) const { return aparado(campo(k)); }
@@ -84,7 +86,10 @@ public:
     std::optional<int32_t> data_de(int k) const { return data(texto(k)); }
     // decimal(texto(k), casas): read once per line and kept, as several rules read the same
     // amounts.
-    std::optional<int64_t> decimal_de(int k, int casas) const;
+    std::optional<int64_t> decimal_de(int k, int casas) const {
+        if (lido(k, casas)) return numeros_[static_cast<std::size_t>(k)];
+        return le_decimal(k, casas);
+    }
 
     // Splits `texto` (the line without its line end) at its bars; the view must outlive
     // the line's use.
@@ -93,13 +98,28 @@ public:
     void copia(const Linha &outra);
 
 private:
-    std::optional<int64_t> numero_de(int k, int casas) const;
-    int64_t numero_ou_zero(int k, int casas) const;
+    // A number already read with these places: only a filled field reads as one, so the
+    // cached value answers every reading of it.
+    bool lido(int k, int casas) const {
+        return k >= 1 && k <= n_ && lidos_[static_cast<std::size_t>(k)] == casas + 1;
+    }
+    std::optional<int64_t> le_decimal(int k, int casas) const;
+    std::optional<int64_t> numero_de(int k, int casas) const {
+        if (lido(k, casas)) return numeros_[static_cast<std::size_t>(k)];
+        return le_numero(k, casas);
+    }
+    std::optional<int64_t> le_numero(int k, int casas) const;
+    int64_t numero_ou_zero(int k, int casas) const {
+        if (lido(k, casas)) return numeros_[static_cast<std::size_t>(k)];
+        return le_numero_ou_zero(k, casas);
+    }
+    int64_t le_numero_ou_zero(int k, int casas) const;
 
     std::string_view texto_;
     std::string guardado_;  // the text of a line kept beyond its call
     int n_ = 0;
-    std::array<uint32_t, kMaxCamposLinha + 1> inicio_{}, fim_{};
+    // Where the bars are: field k lies between barras_[k - 1] and barras_[k].
+    std::array<uint32_t, kMaxCamposLinha + 1> barras_{};
     // The numbers read so far: lidos_[k] is one more than the places field k was read with
     // (0: not read yet), negative when it did not read as a number.
     mutable std::array<int64_t, kMaxCamposLinha + 1> numeros_{};

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/windows1252.hpp"
+#include "impressoes.hpp"
 #include "regras.hpp"
 
 namespace escrivex::conferencia {
@@ -153,41 +154,6 @@ static_assert(std::size(kChaves) < 256);
 
 // ---- Fingerprints ---------------------------------------------------------------------------
 
-// FNV-1a over the key's fields, seeded with the record type and closed by a mixer whose
-// low bits address the table.
-class Impressao {
-public:
-    explicit Impressao(Reg tipo) { byte(static_cast<uint8_t>(tipo)); }
-
-    void texto(std::string_view t) {
-        for (char ch : t) byte(static_cast<uint8_t>(ch));
-    }
-    // A number, its eight bytes after a mark that a text of the layout never begins with.
-    void numero(int64_t v) {
-        byte(0);
-        for (int i = 0; i < 8; ++i) byte(static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * i)));
-    }
-    // Ends a field: a bar never occurs inside one, so "AB"+"C" differs from "A"+"BC".
-    void fim_do_campo() { byte('|'); }
-
-    uint64_t valor() const {
-        uint64_t h = h_;
-        h ^= h >> 33;
-        h *= 0xff51afd7ed558ccdULL;
-        h ^= h >> 33;
-        h *= 0xc4ceb9fe1a85ec53ULL;
-        h ^= h >> 33;
-        return h;
-    }
-
-private:
-    void byte(uint8_t b) {
-        h_ ^= b;
-        h_ *= 0x100000001b3ULL;
-    }
-    uint64_t h_ = 0xcbf29ce484222325ULL;
-};
-
 // The fingerprints of one scope and the line of each, in open addressing with linear
 // probing. It is emptied by moving on to a new generation, so that forgetting a scope as
 // short as one document costs nothing and its memory serves the next.
@@ -300,7 +266,7 @@ private:
         if (ch.desde != 0 && ctx.periodo < ch.desde) return;
         if (ch.campos_da_linha != 0 && l.quantos() != ch.campos_da_linha) return;
         const bool de_terceiros = ch.ind_emit != 0 && l.texto(ch.ind_emit) == "1";
-        Impressao h(l.tipo);
+        Impressao h(static_cast<uint8_t>(l.tipo));
         for (const CampoDaChave &f : ch.campos) {
             if (f.numero == 0) break;
             if (entra(f, de_terceiros, ctx)) junta(h, f.forma, l.texto(f.numero));

@@ -180,4 +180,39 @@ std::vector<std::string> resumo(const std::vector<conferencia::Achado> &achados)
     return r;
 }
 
+void PrintTo(const Caso &c, std::ostream *os) { *os << c.nome; }
+
+DaFamilia com_prefixo(std::string_view prefixo) {
+    return [p = std::string(prefixo)](std::string_view achado) { return achado.starts_with(p); };
+}
+
+namespace {
+
+// The expected finding with its line read: a record code becomes the number of its line.
+std::string com_linha(const Linhas &linhas, const std::string &esperado) {
+    const std::size_t espaco = esperado.rfind(' ');
+    std::string onde = esperado.substr(espaco + 1);
+    if (!onde.empty() && std::all_of(onde.begin(), onde.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+        return esperado;
+    int n = 0;
+    if (const std::size_t cerquilha = onde.find('#'); cerquilha != std::string::npos) {
+        n = std::stoi(onde.substr(cerquilha + 1));
+        onde.resize(cerquilha);
+    }
+    return esperado.substr(0, espaco + 1) + std::to_string(indice(linhas, onde, n) + 1);
+}
+
+}  // namespace
+
+void confere_caso(const Caso &caso, Linhas &linhas, const DaFamilia &da_familia) {
+    caso.edita(linhas);
+    const bool limpo = std::string_view(caso.nome) == "mes limpo";
+    std::vector<std::string> achados;
+    for (const std::string &a : resumo(revisa(linhas)))
+        if (limpo || da_familia(a)) achados.push_back(a);
+    std::vector<std::string> esperados;
+    for (const std::string &e : caso.esperado) esperados.push_back(com_linha(linhas, e));
+    EXPECT_EQ(achados, esperados) << caso.nome;
+}
+
 }  // namespace escrivex::teste_conferencia

@@ -81,25 +81,17 @@ void compra_rateada(Linhas &l, std::string_view vl_bc_100 = "240,00") {
 }
 
 // Whether a finding is of this family: block M against the documents and the apportionment.
-bool desta_familia(const conferencia::Achado &a) {
-    return a.regra.starts_with("REC-") || a.regra.ends_with("-DOCS") || a.regra.ends_with("-RATEIO");
+bool desta_familia(std::string_view regra) {
+    regra = regra.substr(0, regra.find(' '));
+    return regra.starts_with("REC-") || regra.ends_with("-DOCS") || regra.ends_with("-RATEIO");
 }
 
 std::vector<conferencia::Achado> achados_desta_familia(const Linhas &l) {
     std::vector<conferencia::Achado> r;
     for (const conferencia::Achado &a : revisa(l))
-        if (desta_familia(a)) r.push_back(a);
+        if (desta_familia(a.regra)) r.push_back(a);
     return r;
 }
-
-std::vector<std::string> desta_familia(const Linhas &l) { return resumo(achados_desta_familia(l)); }
-
-struct Caso {
-    const char *nome;
-    void (*edita)(Linhas &);
-    std::vector<std::string> esperado;  // "id severidade linha"
-};
-void PrintTo(const Caso &c, std::ostream *os) { *os << c.nome; }
 
 // ---- Revenue: M210/M610 and M400/M800 ---------------------------------------------------
 const Caso kReceitas[] = {
@@ -584,15 +576,7 @@ class Apuracao : public testing::TestWithParam<Caso> {};
 
 TEST_P(Apuracao, AchadosComoEsperados) {
     Linhas linhas = arquivo_limpo();
-    GetParam().edita(linhas);
-    if (std::string_view(GetParam().nome) == "mes limpo")
-        EXPECT_EQ(resumo(revisa(linhas)), GetParam().esperado);
-    else
-        EXPECT_EQ(desta_familia(linhas), GetParam().esperado) << GetParam().nome;
-}
-
-auto nome_do_caso(const char *grupo) {
-    return [grupo](const testing::TestParamInfo<Caso> &i) { return std::string(grupo) + std::to_string(i.index); };
+    confere_caso(GetParam(), linhas, desta_familia);
 }
 
 INSTANTIATE_TEST_SUITE_P(Receitas, Apuracao, testing::ValuesIn(kReceitas), nome_do_caso("receita"));

@@ -128,27 +128,16 @@ void em_2018(Linhas &l) {
         for (int k : {5, 6, 7}) troca(l, m, k, "");
 }
 
-struct Achou {
-    const char *regra;  // "ARI-C170-VL_PIS advertencia"
-    const char *codigo;  // the record of the line it is anchored to (its first line in the file)
-};
-
-struct Caso {
-    const char *nome;
-    void (*edita)(Linhas &);
-    std::vector<Achou> esperado;
-};
-
 const Caso kCasos[] = {
     {"tudo certo", [](Linhas &) {}, {}},
 
     // ---- Base × rate -----------------------------------------------------------------------
     // An accepted file carries a C170 whose VL_PIS differs from base × rate by 0,20: a warning.
-    {"C170 VL_PIS 0,20 acima", [](Linhas &l) { troca(l, "C170", 30, "16,70"); }, {{"ARI-C170-VL_PIS advertencia", "C170"}}},
+    {"C170 VL_PIS 0,20 acima", [](Linhas &l) { troca(l, "C170", 30, "16,70"); }, {"ARI-C170-VL_PIS advertencia C170"}},
     {"C170 VL_PIS 0,01 acima", [](Linhas &l) { troca(l, "C170", 30, "16,51"); }, {}},
     {"C170 VL_PIS 0,01 abaixo", [](Linhas &l) { troca(l, "C170", 30, "16,49"); }, {}},
-    {"C170 VL_PIS 0,02 abaixo", [](Linhas &l) { troca(l, "C170", 30, "16,48"); }, {{"ARI-C170-VL_PIS advertencia", "C170"}}},
-    {"C170 VL_COFINS", [](Linhas &l) { troca(l, "C170", 36, "76,02"); }, {{"ARI-C170-VL_COFINS advertencia", "C170"}}},
+    {"C170 VL_PIS 0,02 abaixo", [](Linhas &l) { troca(l, "C170", 30, "16,48"); }, {"ARI-C170-VL_PIS advertencia C170"}},
+    {"C170 VL_COFINS", [](Linhas &l) { troca(l, "C170", 36, "76,02"); }, {"ARI-C170-VL_COFINS advertencia C170"}},
     {"alíquota com duas casas", [](Linhas &l) { troca(l, "C170", 27, "1,65"); }, {}},
     {"revenda com CST 05 e base 0",
      [](Linhas &l) {
@@ -182,27 +171,27 @@ const Caso kCasos[] = {
          troca(l, "C170", 30, "10,00");
      },
      {}},
-    {"registro gêmeo por quantidade", [](Linhas &l) { troca(l, "C185", 10, "50,02"); }, {{"ARI-C185-VL_COFINS advertencia", "C185"}}},
-    {"C880 por quantidade", [](Linhas &l) { troca(l, "C880", 9, "9,98"); }, {{"ARI-C880-VL_PIS advertencia", "C880"}}},
-    {"F100 com base de quatro casas", [](Linhas &l) { troca(l, "F100", 14, "76,03"); }, {{"ARI-F100-VL_COFINS advertencia", "F100"}}},
-    {"exemplo do guia: D300", [](Linhas &l) { troca(l, "D300", 14, "17,00"); }, {{"ARI-D300-VL_PIS-EX advertencia", "D300"}}},
-    {"exemplo do guia: C605", [](Linhas &l) { troca(l, "C605", 6, "70,00"); }, {{"ARI-C605-VL_COFINS-EX advertencia", "C605"}}},
+    {"registro gêmeo por quantidade", [](Linhas &l) { troca(l, "C185", 10, "50,02"); }, {"ARI-C185-VL_COFINS advertencia C185"}},
+    {"C880 por quantidade", [](Linhas &l) { troca(l, "C880", 9, "9,98"); }, {"ARI-C880-VL_PIS advertencia C880"}},
+    {"F100 com base de quatro casas", [](Linhas &l) { troca(l, "F100", 14, "76,03"); }, {"ARI-F100-VL_COFINS advertencia F100"}},
+    {"exemplo do guia: D300", [](Linhas &l) { troca(l, "D300", 14, "17,00"); }, {"ARI-D300-VL_PIS-EX advertencia D300"}},
+    {"exemplo do guia: C605", [](Linhas &l) { troca(l, "C605", 6, "70,00"); }, {"ARI-C605-VL_COFINS-EX advertencia C605"}},
     {"valor opcional vazio", [](Linhas &l) { troca(l, "A170", 12, ""); }, {}},
 
-    {"F150 crédito", [](Linhas &l) { troca(l, "F150", 12, "76,02"); }, {{"ARI-F150-CRED erro", "F150"}}},
+    {"F150 crédito", [](Linhas &l) { troca(l, "F150", 12, "76,02"); }, {"ARI-F150-CRED erro F150"}},
     {"F205 crédito acumulado",
      [](Linhas &l) {
          troca(l, "F205", 9, "165,02");
          troca(l, "F205", 12, "100,02");
      },
-     {{"ARI-F205-CUSTO erro", "F205"}}},
-    {"F210 crédito", [](Linhas &l) { troca(l, "F210", 11, "75,98"); }, {{"ARI-F210-CUSTO erro", "F210"}}},
-    {"M350 folha", [](Linhas &l) { troca(l, "M350", 6, "100,02"); }, {{"ARI-M350-CONT_FOL erro", "M350"}}},
+     {"ARI-F205-CUSTO erro F205"}},
+    {"F210 crédito", [](Linhas &l) { troca(l, "F210", 11, "75,98"); }, {"ARI-F210-CUSTO erro F210"}},
+    {"M350 folha", [](Linhas &l) { troca(l, "M350", 6, "100,02"); }, {"ARI-M350-CONT_FOL erro M350"}},
     {"M100 crédito",
      [](Linhas &l) {
          for (int k : {8, 12, 14}) troca(l, "M100", k, "16,52");
      },
-     {{"ARI-M100-VL_CRED erro", "M100"}}},
+     {"ARI-M100-VL_CRED erro M100"}},
     {"M100 crédito no limite",
      [](Linhas &l) {
          for (int k : {8, 12, 14}) troca(l, "M100", k, "16,51");
@@ -224,19 +213,19 @@ const Caso kCasos[] = {
      [](Linhas &l) {
          for (int k : {8, 12, 14}) troca(l, "M500", k, "76,02");
      },
-     {{"ARI-M500-VL_CRED erro", "M500"}}},
+     {"ARI-M500-VL_CRED erro M500"}},
     {"M210 contribuição",
      [](Linhas &l) {
          troca(l, "M210", 11, "16,52");
          troca(l, "M210", 16, "16,52");
      },
-     {{"ARI-M210-VL_CONT_APUR erro", "M210"}}},
+     {"ARI-M210-VL_CONT_APUR erro M210"}},
     {"M610 contribuição",
      [](Linhas &l) {
          troca(l, "M610", 11, "75,98");
          troca(l, "M610", 16, "75,98");
      },
-     {{"ARI-M610-VL_CONT_APUR erro", "M610"}}},
+     {"ARI-M610-VL_CONT_APUR erro M610"}},
     {"M210 por quantidade",
      [](Linhas &l) {
          troca(l, "M210", 8, "");
@@ -245,7 +234,7 @@ const Caso kCasos[] = {
          troca(l, "M210", 11, "10,02");
          troca(l, "M210", 16, "10,02");
      },
-     {{"ARI-M210-VL_CONT_APUR erro", "M210"}}},
+     {"ARI-M210-VL_CONT_APUR erro M210"}},
     {"M210 código 99 e 03 sem alíquota em reais",
      [](Linhas &l) {
          troca(l, "M210", 2, "99");
@@ -263,31 +252,31 @@ const Caso kCasos[] = {
          em_2018(l);
          troca(l, "M210", 4, "2000,00");
      },
-     {{"ARI-M210-VL_CONT_APUR erro", "M210"}}},
+     {"ARI-M210-VL_CONT_APUR erro M210"}},
 
     // ---- Sums and differences ----------------------------------------------------------------
     {"0111 total 0,01 acima", [](Linhas &l) { troca(l, "0111", 6, "1000,01"); }, {}},
-    {"0111 total 0,02 acima", [](Linhas &l) { troca(l, "0111", 6, "1000,02"); }, {{"ARI-0111-TOTAL erro", "0111"}}},
-    {"D100 base do ICMS", [](Linhas &l) { troca(l, "D100", 19, "800,02"); }, {{"ARI-D100-VL_BC_ICMS advertencia", "D100"}}},
-    {"F120 base da COFINS", [](Linhas &l) { troca(l, "F120", 13, "1000,02"); }, {{"ARI-F120-VL_BC erro", "F120"}}},
+    {"0111 total 0,02 acima", [](Linhas &l) { troca(l, "0111", 6, "1000,02"); }, {"ARI-0111-TOTAL erro 0111#0"}},
+    {"D100 base do ICMS", [](Linhas &l) { troca(l, "D100", 19, "800,02"); }, {"ARI-D100-VL_BC_ICMS advertencia D100"}},
+    {"F120 base da COFINS", [](Linhas &l) { troca(l, "F120", 13, "1000,02"); }, {"ARI-F120-VL_BC erro F120"}},
     // The parcel without credit is optional: left empty, the rule is not applied.
     {"F120 parcela vazia", [](Linhas &l) { troca(l, "F120", 7, ""); }, {}},
-    {"F130 base do crédito", [](Linhas &l) { troca(l, "F130", 9, "10000,02"); }, {{"ARI-F130-VL_BC_CRED erro", "F130"}}},
-    {"F150 estoque", [](Linhas &l) { troca(l, "F150", 5, "12000,02"); }, {{"ARI-F150-BASES erro", "F150"}}},
-    {"F205 saldo da COFINS", [](Linhas &l) { troca(l, "F205", 18, "500,02"); }, {{"ARI-F205-CUSTO erro", "F205"}}},
-    {"F210 custo ajustado", [](Linhas &l) { troca(l, "F210", 4, "18000,02"); }, {{"ARI-F210-CUSTO erro", "F210"}}},
+    {"F130 base do crédito", [](Linhas &l) { troca(l, "F130", 9, "10000,02"); }, {"ARI-F130-VL_BC_CRED erro F130"}},
+    {"F150 estoque", [](Linhas &l) { troca(l, "F150", 5, "12000,02"); }, {"ARI-F150-BASES erro F150"}},
+    {"F205 saldo da COFINS", [](Linhas &l) { troca(l, "F205", 18, "500,02"); }, {"ARI-F205-CUSTO erro F205"}},
+    {"F210 custo ajustado", [](Linhas &l) { troca(l, "F210", 4, "18000,02"); }, {"ARI-F210-CUSTO erro F210"}},
     {"M100 crédito disponível",
      [](Linhas &l) {
          troca(l, "M100", 12, "16,52");
          troca(l, "M100", 14, "16,52");
      },
-     {{"ARI-M100-VL_CRED_DISP erro", "M100"}}},
+     {"ARI-M100-VL_CRED_DISP erro M100"}},
     {"M100 desconto total diferente do disponível",
      [](Linhas &l) {
          troca(l, "M100", 14, "10,00");
          troca(l, "M100", 15, "6,50");
      },
-     {{"ARI-M100-VL_CRED_DESC erro", "M100"}}},
+     {"ARI-M100-VL_CRED_DESC erro M100"}},
     {"M100 desconto parcial",
      [](Linhas &l) {
          troca(l, "M100", 13, "1");
@@ -295,15 +284,15 @@ const Caso kCasos[] = {
          troca(l, "M100", 15, "6,50");
      },
      {}},
-    {"M100 saldo", [](Linhas &l) { troca(l, "M100", 15, "0,02"); }, {{"ARI-M100-SLD_CRED erro", "M100"}}},
-    {"M500 saldo", [](Linhas &l) { troca(l, "M500", 15, "0,02"); }, {{"ARI-M500-SLD_CRED erro", "M500"}}},
+    {"M100 saldo", [](Linhas &l) { troca(l, "M100", 15, "0,02"); }, {"ARI-M100-SLD_CRED erro M100"}},
+    {"M500 saldo", [](Linhas &l) { troca(l, "M500", 15, "0,02"); }, {"ARI-M500-SLD_CRED erro M500"}},
     {"M105 base não cumulativa",
      [](Linhas &l) {
          troca(l, "M105", 6, "1000,02");
          troca(l, "M105", 7, "1000,02");
      },
-     {{"ARI-M105-VL_BC_NC erro", "M105"}}},
-    {"M105 CST de uma só receita", [](Linhas &l) { troca(l, "M105", 7, "990,00"); }, {{"ARI-M105-UNICO erro", "M105"}}},
+     {"ARI-M105-VL_BC_NC erro M105"}},
+    {"M105 CST de uma só receita", [](Linhas &l) { troca(l, "M105", 7, "990,00"); }, {"ARI-M105-UNICO erro M105"}},
     {"M105 CST de rateio", [](Linhas &l) {
          troca(l, "M105", 3, "53");
          troca(l, "M105", 7, "990,00");
@@ -319,43 +308,43 @@ const Caso kCasos[] = {
          troca(l, "M105", 8, "5,000");
          troca(l, "M105", 9, "5,002");
      },
-     {{"ARI-M105-UNICO erro", "M105"}}},
-    {"M505 CST de uma só receita", [](Linhas &l) { troca(l, "M505", 7, "990,00"); }, {{"ARI-M505-UNICO erro", "M505"}}},
-    {"M200 devida", [](Linhas &l) { troca(l, "M200", 3, "1,00"); }, {{"ARI-M200-NC_DEV erro", "M200"}}},
-    {"M200 a recolher", [](Linhas &l) { troca(l, "M200", 6, "1,00"); }, {{"ARI-M200-NC_REC erro", "M200"}}},
+     {"ARI-M105-UNICO erro M105"}},
+    {"M505 CST de uma só receita", [](Linhas &l) { troca(l, "M505", 7, "990,00"); }, {"ARI-M505-UNICO erro M505"}},
+    {"M200 devida", [](Linhas &l) { troca(l, "M200", 3, "1,00"); }, {"ARI-M200-NC_DEV erro M200"}},
+    {"M200 a recolher", [](Linhas &l) { troca(l, "M200", 6, "1,00"); }, {"ARI-M200-NC_REC erro M200"}},
     {"M200 cumulativa",
      [](Linhas &l) {
          troca(l, "M200", 12, "1,00");
          troca(l, "M200", 13, "17,50");
      },
-     {{"ARI-M200-CUM_REC erro", "M200"}}},
+     {"ARI-M200-CUM_REC erro M200"}},
     {"M200 total 0,01 acima", [](Linhas &l) { troca(l, "M200", 13, "16,51"); }, {}},
-    {"M200 total 0,02 acima", [](Linhas &l) { troca(l, "M200", 13, "16,52"); }, {{"ARI-M200-TOT_REC erro", "M200"}}},
-    {"M600 devida", [](Linhas &l) { troca(l, "M600", 3, "1,00"); }, {{"ARI-M600-NC_DEV erro", "M600"}}},
+    {"M200 total 0,02 acima", [](Linhas &l) { troca(l, "M200", 13, "16,52"); }, {"ARI-M200-TOT_REC erro M200"}},
+    {"M600 devida", [](Linhas &l) { troca(l, "M600", 3, "1,00"); }, {"ARI-M600-NC_DEV erro M600"}},
     {"M210 base ajustada 0,01 acima", [](Linhas &l) { troca(l, "M210", 7, "1000,01"); }, {}},
-    {"M210 base ajustada 0,02 acima", [](Linhas &l) { troca(l, "M210", 7, "1000,02"); }, {{"ARI-M210-BC_AJUS erro", "M210"}}},
-    {"M610 base ajustada", [](Linhas &l) { troca(l, "M610", 6, "0,02"); }, {{"ARI-M610-BC_AJUS erro", "M610"}}},
+    {"M210 base ajustada 0,02 acima", [](Linhas &l) { troca(l, "M210", 7, "1000,02"); }, {"ARI-M210-BC_AJUS erro M210"}},
+    {"M610 base ajustada", [](Linhas &l) { troca(l, "M610", 6, "0,02"); }, {"ARI-M610-BC_AJUS erro M610"}},
     // Fields 14 and 15 are empty in the month and count as 0.
-    {"M210 contribuição do período", [](Linhas &l) { troca(l, "M210", 16, "16,52"); }, {{"ARI-M210-VL_CONT_PER erro", "M210"}}},
-    {"M211 cooperativa", [](Linhas &l) { troca(l, "M211", 6, "1000,02"); }, {{"ARI-M211-VL_BC_CONT erro", "M211"}}},
-    {"M300 diferida", [](Linhas &l) { troca(l, "M300", 6, "70,02"); }, {{"ARI-M300-DIFER_ANT erro", "M300"}}},
-    {"M700 diferida", [](Linhas &l) { troca(l, "M700", 6, "69,98"); }, {{"ARI-M700-DIFER_ANT erro", "M700"}}},
+    {"M210 contribuição do período", [](Linhas &l) { troca(l, "M210", 16, "16,52"); }, {"ARI-M210-VL_CONT_PER erro M210"}},
+    {"M211 cooperativa", [](Linhas &l) { troca(l, "M211", 6, "1000,02"); }, {"ARI-M211-VL_BC_CONT erro M211"}},
+    {"M300 diferida", [](Linhas &l) { troca(l, "M300", 6, "70,02"); }, {"ARI-M300-DIFER_ANT erro M300"}},
+    {"M700 diferida", [](Linhas &l) { troca(l, "M700", 6, "69,98"); }, {"ARI-M700-DIFER_ANT erro M700"}},
     {"1100 total",
      [](Linhas &l) {
          troca(l, "1100", 8, "1000,02");
          troca(l, "1100", 12, "900,02");
          troca(l, "1100", 18, "700,02");
      },
-     {{"ARI-1100-TOT_CRED erro", "1100"}}},
+     {"ARI-1100-TOT_CRED erro 1100#0"}},
     {"1100 disponível",
      [](Linhas &l) {
          troca(l, "1100", 12, "900,02");
          troca(l, "1100", 18, "700,02");
      },
-     {{"ARI-1100-SD_DISP erro", "1100"}}},
-    {"1100 saldo final", [](Linhas &l) { troca(l, "1100", 18, "700,02"); }, {{"ARI-1100-SLD_FIM erro", "1100"}}},
+     {"ARI-1100-SD_DISP erro 1100#0"}},
+    {"1100 saldo final", [](Linhas &l) { troca(l, "1100", 18, "700,02"); }, {"ARI-1100-SLD_FIM erro 1100#0"}},
     {"1100 saldo final vazio", [](Linhas &l) { troca(l, "1100", 18, ""); }, {}},
-    {"1500 saldo final", [](Linhas &l) { troca(l, "1500", 18, "699,98"); }, {{"ARI-1500-SLD_FIM erro", "1500"}}},
+    {"1500 saldo final", [](Linhas &l) { troca(l, "1500", 18, "699,98"); }, {"ARI-1500-SLD_FIM erro 1500#0"}},
 
     // ---- Divisions -----------------------------------------------------------------------------
     {"F130 parcela 0,01 acima",
@@ -364,51 +353,51 @@ const Caso kCasos[] = {
          troca(l, "F130", 16, "833,34");
      },
      {}},
-    {"F130 parcela 0,02 acima", [](Linhas &l) { troca(l, "F130", 16, "833,35"); }, {{"ARI-F130-PARCELA erro", "F130"}}},
+    {"F130 parcela 0,02 acima", [](Linhas &l) { troca(l, "F130", 16, "833,35"); }, {"ARI-F130-PARCELA erro F130"}},
     {"F130 outro número de parcelas",
      [](Linhas &l) {
          troca(l, "F130", 10, "9");
          troca(l, "F130", 16, "833,35");
      },
      {}},
-    {"F130 integral", [](Linhas &l) { troca(l, "F130", 10, "1"); }, {{"ARI-F130-PARCELA erro", "F130"}, {"ARI-F130-PARCELA erro", "F130"}}},
-    {"F150 base mensal", [](Linhas &l) { troca(l, "F150", 6, "1000,02"); }, {{"ARI-F150-BASES erro", "F150"}}},
+    {"F130 integral", [](Linhas &l) { troca(l, "F130", 10, "1"); }, {"ARI-F130-PARCELA erro F130", "ARI-F130-PARCELA erro F130"}},
+    {"F150 base mensal", [](Linhas &l) { troca(l, "F150", 6, "1000,02"); }, {"ARI-F150-BASES erro F150"}},
     {"F200 percentual 0,01 acima", [](Linhas &l) { troca(l, "F200", 20, "33,34"); }, {}},
-    {"F200 percentual 0,02 acima", [](Linhas &l) { troca(l, "F200", 20, "33,35"); }, {{"ARI-F200-PERC advertencia", "F200"}}},
+    {"F200 percentual 0,02 acima", [](Linhas &l) { troca(l, "F200", 20, "33,35"); }, {"ARI-F200-PERC advertencia F200"}},
 
     // ---- Limits ----------------------------------------------------------------------------------
     {"0145 receitas 0,01 acima do total", [](Linhas &l) { troca(l, "0145", 4, "800,01"); }, {}},
-    {"0145 receitas 0,02 acima do total", [](Linhas &l) { troca(l, "0145", 4, "800,02"); }, {{"ARI-0145-RECEITAS erro", "0145"}}},
+    {"0145 receitas 0,02 acima do total", [](Linhas &l) { troca(l, "0145", 4, "800,02"); }, {"ARI-0145-RECEITAS erro 0145#0"}},
     {"C380 numeração igual", [](Linhas &l) { troca(l, "C380", 5, "50"); }, {}},
-    {"C380 numeração invertida", [](Linhas &l) { troca(l, "C380", 5, "51"); }, {{"ARI-C380-NUMERACAO erro", "C380"}}},
-    {"C860 numeração invertida", [](Linhas &l) { troca(l, "C860", 5, "201"); }, {{"ARI-C860-NUMERACAO erro", "C860"}}},
-    {"D200 numeração invertida", [](Linhas &l) { troca(l, "D200", 6, "01101"); }, {{"ARI-D200-NUMERACAO erro", "D200"}}},
-    {"D300 numeração invertida", [](Linhas &l) { troca(l, "D300", 5, "101"); }, {{"ARI-D300-NUMERACAO erro", "D300"}}},
+    {"C380 numeração invertida", [](Linhas &l) { troca(l, "C380", 5, "51"); }, {"ARI-C380-NUMERACAO erro C380"}},
+    {"C860 numeração invertida", [](Linhas &l) { troca(l, "C860", 5, "201"); }, {"ARI-C860-NUMERACAO erro C860"}},
+    {"D200 numeração invertida", [](Linhas &l) { troca(l, "D200", 6, "01101"); }, {"ARI-D200-NUMERACAO erro D200"}},
+    {"D300 numeração invertida", [](Linhas &l) { troca(l, "D300", 5, "101"); }, {"ARI-D300-NUMERACAO erro D300"}},
     {"D300 numeração vazia", [](Linhas &l) { troca(l, "D300", 5, ""); }, {}},
-    {"C600 cancelados demais", [](Linhas &l) { troca(l, "C600", 8, "101"); }, {{"ARI-C600-QTD_CANC erro", "C600"}}},
+    {"C600 cancelados demais", [](Linhas &l) { troca(l, "C600", 8, "101"); }, {"ARI-C600-QTD_CANC erro C600"}},
     {"C600 sem cancelados", [](Linhas &l) { troca(l, "C600", 8, ""); }, {}},
-    {"C405 grande total", [](Linhas &l) { troca(l, "C405", 7, "250000,02"); }, {{"ARI-C405-GT_FIN advertencia", "C405"}}},
+    {"C405 grande total", [](Linhas &l) { troca(l, "C405", 7, "250000,02"); }, {"ARI-C405-GT_FIN advertencia C405"}},
     {"M100 diferido acima do crédito",
      [](Linhas &l) {
          troca(l, "M100", 11, "16,52");
          troca(l, "M100", 12, "-0,02");
          troca(l, "M100", 14, "-0,02");
      },
-     {{"ARI-M100-VL_CRED_DIF erro", "M100"}}},
+     {"ARI-M100-VL_CRED_DIF erro M100"}},
     {"M100 desconto parcial acima do disponível",
      [](Linhas &l) {
          troca(l, "M100", 13, "1");
          troca(l, "M100", 14, "16,52");
          troca(l, "M100", 15, "-0,02");
      },
-     {{"ARI-M100-VL_CRED_DESC erro", "M100"}}},
+     {"ARI-M100-VL_CRED_DESC erro M100"}},
     {"M500 diferido acima do crédito",
      [](Linhas &l) {
          troca(l, "M500", 11, "76,02");
          troca(l, "M500", 12, "-0,02");
          troca(l, "M500", 14, "-0,02");
      },
-     {{"ARI-M500-VL_CRED_DIFER erro", "M500"}}},
+     {"ARI-M500-VL_CRED_DIFER erro M500"}},
     {"M200 créditos acima da contribuição",
      [](Linhas &l) {
          troca(l, "M200", 3, "16,52");
@@ -417,33 +406,24 @@ const Caso kCasos[] = {
          troca(l, "M200", 8, "0");
          troca(l, "M200", 13, "0");
      },
-     {{"ARI-M200-CRED_LIMITE erro", "M200"}}},
+     {"ARI-M200-CRED_LIMITE erro M200"}},
     {"M200 retenção acima da contribuição",
      [](Linhas &l) {
          troca(l, "M200", 10, "0,02");
          troca(l, "M200", 12, "-0,02");
          troca(l, "M200", 13, "16,48");
      },
-     {{"ARI-M200-RET_LIMITE erro", "M200"}}},
+     {"ARI-M200-RET_LIMITE erro M200"}},
 };
 
 class Aritmetica : public testing::TestWithParam<Caso> {};
 
 TEST_P(Aritmetica, AchadosComoEsperados) {
     Linhas linhas = arquivo_com_contas();
-    GetParam().edita(linhas);
-    std::vector<std::string> esperado;
-    for (const Achou &a : GetParam().esperado)
-        esperado.push_back(std::string(a.regra) + " " + std::to_string(indice(linhas, a.codigo) + 1));
-    std::vector<std::string> achados;
-    for (const std::string &a : resumo(revisa(linhas)))
-        if (a.starts_with("ARI-")) achados.push_back(a);
-    EXPECT_EQ(achados, esperado);
+    confere_caso(GetParam(), linhas, com_prefixo("ARI-"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, Aritmetica, testing::ValuesIn(kCasos), [](const testing::TestParamInfo<Caso> &i) {
-    return "caso" + std::to_string(i.index);
-});
+INSTANTIATE_TEST_SUITE_P(Casos, Aritmetica, testing::ValuesIn(kCasos), nome_do_caso());
 
 // The COFINS twins and the second half of two-part rules, each by a few field edits of one
 // line that carry the dependent balances along.

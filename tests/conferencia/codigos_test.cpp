@@ -102,12 +102,6 @@ void i100(Linhas &l) {
                        "|I100|1000,00|01|0|0|1000,00|0,6500|6,50|1000,00|4,0000|40,00||"});
 }
 
-struct Caso {
-    const char *nome;
-    void (*edita)(Linhas &);
-    std::vector<std::string> esperado;  // "id severidade linha"
-};
-
 const Caso kCasos[] = {
     {"mes limpo", [](Linhas &) {}, {}},
 
@@ -438,22 +432,14 @@ const Caso kCasos[] = {
 };
 
 // A failing case names itself.
-void PrintTo(const Caso &c, std::ostream *os) { *os << c.nome; }
-
 class Codigos : public testing::TestWithParam<Caso> {};
 
 TEST_P(Codigos, AchadosComoEsperados) {
     Linhas linhas = arquivo_limpo();
-    GetParam().edita(linhas);
-    std::vector<std::string> achados;
-    for (const std::string &a : resumo(revisa(linhas)))
-        if (a.starts_with("COD-") || std::string_view(GetParam().nome) == "mes limpo") achados.push_back(a);
-    EXPECT_EQ(achados, GetParam().esperado) << GetParam().nome;
+    confere_caso(GetParam(), linhas, com_prefixo("COD-"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, Codigos, testing::ValuesIn(kCasos), [](const testing::TestParamInfo<Caso> &i) {
-    return "caso" + std::to_string(i.index);
-});
+INSTANTIATE_TEST_SUITE_P(Casos, Codigos, testing::ValuesIn(kCasos), nome_do_caso());
 
 // What a finding says: its message, its fields as written and its related lines.
 TEST(CodigosMensagens, CitamOsCampos) {

@@ -6,12 +6,6 @@
 namespace escrivex::teste_conferencia {
 namespace {
 
-struct Caso {
-    const char *nome;
-    void (*edita)(Linhas &);
-    std::vector<std::string> esperado;  // "id severidade linha"
-};
-
 const Caso kCasos[] = {
     {"mes limpo", [](Linhas &) {}, {}},
     {"DT_INI fora do dia 1", [](Linhas &l) { troca(l, "0000", 6, "02072024"); }, {"DAT-0000-DT_INI erro 1"}},
@@ -75,16 +69,10 @@ class Datas : public testing::TestWithParam<Caso> {};
 
 TEST_P(Datas, AchadosComoEsperados) {
     Linhas linhas = arquivo_limpo();
-    GetParam().edita(linhas);
-    std::vector<std::string> achados;
-    for (const std::string &a : resumo(revisa(linhas)))
-        if (a.starts_with("DAT-") || std::string_view(GetParam().nome) == "mes limpo") achados.push_back(a);
-    EXPECT_EQ(achados, GetParam().esperado);
+    confere_caso(GetParam(), linhas, com_prefixo("DAT-"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, Datas, testing::ValuesIn(kCasos), [](const testing::TestParamInfo<Caso> &i) {
-    return "caso" + std::to_string(i.index);
-});
+INSTANTIATE_TEST_SUITE_P(Casos, Datas, testing::ValuesIn(kCasos), nome_do_caso());
 
 }  // namespace
 }  // namespace escrivex::teste_conferencia

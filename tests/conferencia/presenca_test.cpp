@@ -84,12 +84,6 @@ Linhas mes() {
     return l;
 }
 
-struct Caso {
-    const char *nome;
-    void (*edita)(Linhas &);
-    std::vector<std::string> esperado;  // "id severidade linha"
-};
-
 // Lines of the clean month: 0110 at 3, C010 14, C100 15, C170 16, D001 18, F001 20,
 // M001 24, M200 25, M205 26, M210 27, M600 28, M610 30, P001 32, 1001 34.
 const Caso kCasos[] = {
@@ -406,16 +400,10 @@ class Presenca : public testing::TestWithParam<Caso> {};
 
 TEST_P(Presenca, AchadosComoEsperados) {
     Linhas linhas = mes();
-    GetParam().edita(linhas);
-    std::vector<std::string> achados;
-    for (const std::string &a : resumo(revisa(linhas)))
-        if (desta_familia(a)) achados.push_back(a);
-    EXPECT_EQ(achados, GetParam().esperado);
+    confere_caso(GetParam(), linhas, desta_familia);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, Presenca, testing::ValuesIn(kCasos), [](const testing::TestParamInfo<Caso> &i) {
-    return "caso" + std::to_string(i.index);
-});
+INSTANTIATE_TEST_SUITE_P(Casos, Presenca, testing::ValuesIn(kCasos), nome_do_caso());
 
 // The messages follow the report's templates and cite the fields that decided.
 TEST(PresencaMensagens, FilhoAusenteERegistroRecusado) {

@@ -68,12 +68,6 @@ void periodo(Linhas &l, const char *ini, const char *fin) {
     troca(l, "0000", 7, fin);
 }
 
-struct Caso {
-    const char *nome;
-    void (*edita)(Linhas &);
-    std::vector<std::string> esperado;  // "id severidade linha"
-};
-
 const Caso kCasos[] = {
     {"mes limpo", [](Linhas &) {}, {}},
 
@@ -335,16 +329,10 @@ class Referencias : public testing::TestWithParam<Caso> {};
 
 TEST_P(Referencias, AchadosComoEsperados) {
     Linhas linhas = arquivo_limpo();
-    GetParam().edita(linhas);
-    std::vector<std::string> achados;
-    for (const std::string &a : resumo(revisa(linhas)))
-        if (a.starts_with("REF-") || std::string_view(GetParam().nome) == "mes limpo") achados.push_back(a);
-    EXPECT_EQ(achados, GetParam().esperado);
+    confere_caso(GetParam(), linhas, com_prefixo("REF-"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, Referencias, testing::ValuesIn(kCasos), [](const testing::TestParamInfo<Caso> &i) {
-    return "caso" + std::to_string(i.index);
-});
+INSTANTIATE_TEST_SUITE_P(Casos, Referencias, testing::ValuesIn(kCasos), nome_do_caso());
 
 // What a finding says: the registry, the field as written, the values of a key.
 const conferencia::Achado *achado(const std::vector<conferencia::Achado> &achados, std::string_view regra) {

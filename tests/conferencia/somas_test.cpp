@@ -89,12 +89,6 @@ const std::string kRetencao = "|F600|01|15072024|1000,00|4,65|5952|0|11444777000
 
 // Expected findings as "id severity anchor": the anchor is a record code and names the
 // first line of that record in the case's file ("M300#1": the second one).
-struct Caso {
-    const char *nome;
-    void (*edita)(Linhas &);
-    std::vector<std::string> esperado;
-};
-
 const Caso kCasos[] = {
     {"mes limpo", [](Linhas &) {}, {}},
 
@@ -276,7 +270,7 @@ const Caso kCasos[] = {
          com_credito(l);
          com_controle(l, "072024", "9,27", "9,25");
      },
-     {"SUM-1100-M100 advertencia 1100"}},
+     {"SUM-1100-M100 advertencia 1100#0"}},
     {"controle do período também somado ao desconto",
      [](Linhas &l) {
          com_credito(l);
@@ -542,22 +536,6 @@ const Caso kCasos[] = {
      {"SUM-F500-F525 advertencia F525"}},
 };
 
-// "SUM-C100-VL_MERC erro C100" with the anchor's record replaced by its line number.
-std::vector<std::string> com_linhas(const Linhas &linhas, const std::vector<std::string> &esperado) {
-    std::vector<std::string> r;
-    for (const std::string &e : esperado) {
-        const std::size_t espaco = e.rfind(' ');
-        std::string codigo = e.substr(espaco + 1);
-        int n = 0;
-        if (const std::size_t cerquilha = codigo.find('#'); cerquilha != std::string::npos) {
-            n = std::stoi(codigo.substr(cerquilha + 1));
-            codigo.resize(cerquilha);
-        }
-        r.push_back(e.substr(0, espaco + 1) + std::to_string(indice(linhas, codigo, n) + 1));
-    }
-    return r;
-}
-
 std::vector<std::string> somas_de(const Linhas &linhas) {
     std::vector<std::string> r;
     for (const std::string &a : resumo(revisa(linhas)))
@@ -572,23 +550,14 @@ std::vector<conferencia::Achado> achados_de_somas(const Linhas &linhas) {
     return r;
 }
 
-void PrintTo(const Caso &c, std::ostream *os) { *os << c.nome; }
-
 class Somas : public testing::TestWithParam<Caso> {};
 
 TEST_P(Somas, AchadosComoEsperados) {
     Linhas linhas = arquivo_limpo();
-    GetParam().edita(linhas);
-    std::vector<std::string> achados;
-    // The clean month is clean of every rule, not only of these.
-    for (const std::string &a : resumo(revisa(linhas)))
-        if (a.starts_with("SUM-") || std::string_view(GetParam().nome) == "mes limpo") achados.push_back(a);
-    EXPECT_EQ(achados, com_linhas(linhas, GetParam().esperado));
+    confere_caso(GetParam(), linhas, com_prefixo("SUM-"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, Somas, testing::ValuesIn(kCasos), [](const testing::TestParamInfo<Caso> &i) {
-    return "caso" + std::to_string(i.index);
-});
+INSTANTIATE_TEST_SUITE_P(Casos, Somas, testing::ValuesIn(kCasos), nome_do_caso());
 
 TEST(Somas, ORelatoDizOQueDifere) {
     Linhas linhas = arquivo_limpo();

@@ -52,12 +52,6 @@ const std::string kM230 = "|M230|11444777000161|100,00|100,00|1,65|0|101|";
 const std::string kM300 = "|M300|01|16,50||0|0|062024|15072024|";
 const std::string k1100 = "|1100|062024|01||101|100,00|0|100,00|0|0|0|100,00|0|0|0|0|0|100,00|";
 
-struct Caso {
-    const char *nome;
-    void (*edita)(Linhas &);
-    std::vector<std::string> esperado;  // "id severidade linha"
-};
-
 // Line numbers of the clean month: 0140 4, 0150 5, 0190 6, 0200 7, 0400 8, 0500 9,
 // A001 11, C010 14, C100 15, C170 16, D001 18, F001 20, M001 24, M205 26, M210 27,
 // M605 29, M610 30, 1001 34.
@@ -308,16 +302,10 @@ class Unicidade : public testing::TestWithParam<Caso> {};
 
 TEST_P(Unicidade, AchadosComoEsperados) {
     Linhas linhas = arquivo_limpo();
-    GetParam().edita(linhas);
-    std::vector<std::string> achados;
-    for (const std::string &a : resumo(revisa(linhas)))
-        if (a.starts_with("UNI-") || std::string_view(GetParam().nome) == "mes limpo") achados.push_back(a);
-    EXPECT_EQ(achados, GetParam().esperado);
+    confere_caso(GetParam(), linhas, com_prefixo("UNI-"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, Unicidade, testing::ValuesIn(kCasos), [](const testing::TestParamInfo<Caso> &i) {
-    return "caso" + std::to_string(i.index);
-});
+INSTANTIATE_TEST_SUITE_P(Casos, Unicidade, testing::ValuesIn(kCasos), nome_do_caso());
 
 std::vector<conferencia::Achado> da_familia(const std::vector<conferencia::Achado> &todos) {
     std::vector<conferencia::Achado> r;
