@@ -110,4 +110,21 @@ std::string windows1252_para_utf8(std::string_view bytes) {
     return saida;
 }
 
+std::string caminho_legivel(std::string_view caminho) {
+    std::string utf8;
+    for (std::size_t i = 0; i < caminho.size();) {
+        const auto b = static_cast<unsigned char>(caminho[i]);
+        const std::size_t n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+        if (n > 0 && utf8_valido(caminho.substr(i, n)) && i + n <= caminho.size()) {
+            utf8.append(caminho.substr(i, n));
+            i += n;
+            continue;
+        }
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        utf8 += {'\\', 'x', kHex[b >> 4], kHex[b & 0xF]};
+        ++i;
+    }
+    return escapa_controles(utf8);
+}
+
 }  // namespace escrivex::cli

@@ -110,7 +110,7 @@ TEST(SeparaLinhas, CodificacaoPorLinha) {
         const char *texto;
         EscolhaCodificacao escolha;
         Codificacao codificacao;
-        std::vector<int> lidas_como_windows1252;
+        std::vector<std::int64_t> lidas_como_windows1252;
         std::vector<std::string> nomes;  // field 2 of each line, in Windows-1252, "" for a line with a problem
     };
     const Caso casos[] = {
@@ -148,15 +148,20 @@ TEST(SeparaLinhas, ArquivoTerminaNo9999) {
     EXPECT_EQ(linhas_de(e), (std::vector<std::string_view>{"|0000|Comércio|", "|9990|2|", "|9999|3|"}));
     EXPECT_EQ(e.codificacao, Codificacao::Utf8);
     EXPECT_TRUE(e.lidas_como_windows1252.empty());
-    EXPECT_EQ(e.depois_do_fim(), assinatura);
+    EXPECT_EQ(e.depois_do_fim().inicio(), texto.size() - assinatura.size());
+    EXPECT_EQ(e.depois_do_fim().tamanho(), assinatura.size());
+    ASSERT_EQ(e.depois_do_fim().assinaturas().size(), 1u);
+    EXPECT_EQ(e.depois_do_fim().assinaturas()[0].posicao, texto.size() - assinatura.size());
     // Appended to the line itself, it is cut at the record's last "|".
     const Entrada colada = separa_linhas("|9999|1|SBRCAAEPDR0000\x30\n", EscolhaCodificacao::Automatica, true);
     EXPECT_EQ(linhas_de(colada), (std::vector<std::string_view>{"|9999|1|"}));
-    EXPECT_EQ(colada.depois_do_fim(), "SBRCAAEPDR0000\x30\n");
+    EXPECT_EQ(colada.depois_do_fim().inicio(), 8u);
+    EXPECT_EQ(colada.depois_do_fim().tamanho(), 16u);
     // A 9999 without its closing "|" still ends the file.
     const Entrada cortada = separa_linhas("|9999|1\r\nSBRCAAEPDR0000\n\x30\n", EscolhaCodificacao::Automatica, true);
     EXPECT_EQ(linhas_de(cortada), (std::vector<std::string_view>{"|9999|1"}));
-    EXPECT_EQ(cortada.depois_do_fim(), "SBRCAAEPDR0000\n\x30\n");
+    EXPECT_EQ(cortada.depois_do_fim().inicio(), 9u);
+    EXPECT_EQ(cortada.depois_do_fim().tamanho(), 17u);
     // A draft is read to its end.
     EXPECT_EQ(separa_linhas(texto, EscolhaCodificacao::Automatica).quantas(), 6u);
 }
@@ -186,19 +191,20 @@ TEST(Leitor, ArquivoLidoEmBlocosComoInteiro) {
         for (int leitura = 0; leitura < 2; ++leitura) {
             EXPECT_FALSE(leitor->vazia());
             std::vector<std::string> linhas;
-            std::vector<int> windows1252;
+            std::vector<std::int64_t> windows1252;
             std::string_view linha;
             Codificacao c;
             while (leitor->proxima(linha, c)) {
                 linhas.emplace_back(linha);
-                if (c == Codificacao::Windows1252) windows1252.push_back(static_cast<int>(leitor->lidas()));
+                if (c == Codificacao::Windows1252) windows1252.push_back(static_cast<std::int64_t>(leitor->lidas()));
             }
             EXPECT_EQ(leitor->falha(), "");
             EXPECT_EQ(std::vector<std::string_view>(linhas.begin(), linhas.end()), linhas_de(inteira));
-            EXPECT_EQ(windows1252, std::vector<int>{2});
-            EXPECT_EQ(leitor->lidas_como_windows1252(), std::vector<int>{2});
+            EXPECT_EQ(windows1252, std::vector<std::int64_t>{2});
+            EXPECT_EQ(leitor->lidas_como_windows1252(), std::vector<std::int64_t>{2});
             EXPECT_EQ(leitor->codificacao(), Codificacao::Utf8);
-            EXPECT_EQ(leitor->depois_do_fim(), "SBRCAAEPDR0000\x30\x82");
+            EXPECT_EQ(leitor->depois_do_fim().inicio(), texto.size() - 16);
+            EXPECT_EQ(leitor->depois_do_fim().tamanho(), 16u);
             ASSERT_TRUE(leitor->recomeca());
         }
     }
