@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "biblioteca.hpp"
 #include "codificacao.hpp"
+#include "estrutura.hpp"
 #include "execucao.hpp"
 #include "processo.hpp"
 #include "rascunho.hpp"
@@ -366,6 +368,33 @@ TEST(Catalogo, CamposDaLinhaViramOsParametrosDaFuncao) {
     EXPECT_TRUE(entradas_de("X123").empty());
     EXPECT_TRUE(no_leiaute("D100"));
     EXPECT_FALSE(no_leiaute("X123"));
+}
+
+// Lines past 2^31 keep their numbers from the reading through the structural check to
+// the report, in text and in JSON.
+TEST(NumeroDeLinha, AlemDe2ElevadoA31) {
+    constexpr std::int64_t kLinha = (std::int64_t{1} << 31) + 5;
+    const std::string abertura = "|0000|006|0|||01072024|31072024|Mercearia|90807060000103|SP|3550308||00|2|";
+    const Linha primeira = analisa_linha(abertura, kLinha, Codificacao::Utf8);
+    EXPECT_EQ(primeira.numero, kLinha);
+    Estrutura estrutura(Abertura{}, true);
+    estrutura.processa(primeira);
+    estrutura.processa(analisa_linha(abertura, kLinha + 1, Codificacao::Utf8));
+    const std::vector<AchadoEstrutura> achados = estrutura.retira_achados();
+    ASSERT_EQ(achados.size(), 1u);
+    EXPECT_EQ(achados[0].linha, kLinha + 1);
+    EXPECT_EQ(achados[0].mensagem, "registro 0000 repetido (o primeiro está na linha 2147483653)");
+
+    Relatorio r;
+    r.comando = "validar";
+    r.acrescenta(achados[0].linha, "0000", TipoAchado::Estrutura, {achados[0].mensagem}, "ordem");
+    r.linhas_windows1252 = {kLinha};
+    std::ostringstream texto, json;
+    escreve_texto(r, texto);
+    escreve_json(r, json);
+    EXPECT_NE(texto.str().find("linha 2147483654 [0000] (ordem)"), std::string::npos) << texto.str();
+    EXPECT_NE(json.str().find("\"linha\": 2147483654"), std::string::npos);
+    EXPECT_EQ(texto.str().find("-2147483"), std::string::npos);
 }
 
 }  // namespace
