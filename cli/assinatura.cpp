@@ -67,7 +67,8 @@ void Cauda::termina() {
     analisa(true);
     if (estado_ == Estado::Contados && falta_ > 0) {
         AssinaturaAchada &a = assinaturas_.back();
-        if (a.problema.empty()) a.problema = "assinatura digital cortada: faltam " + em_bytes(falta_) + " dos seus dados";
+        if (a.problema.empty())
+            a.problema = "assinatura digital cortada: faltam " + em_bytes(falta_) + " dos seus dados";
         a.der.clear();
     }
     fecha();

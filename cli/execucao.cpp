@@ -53,12 +53,14 @@ std::optional<Leitor> prepara_entrada(const Opcoes &opcoes, const std::string &s
         return std::nullopt;
     }
     if (vazia) {
-        erros << "escrivex: " << caminho_legivel(opcoes.entrada) << ": arquivo vazio (nenhuma linha além de linhas em branco)\n";
+        erros << "escrivex: " << caminho_legivel(opcoes.entrada)
+              << ": arquivo vazio (nenhuma linha além de linhas em branco)\n";
         return std::nullopt;
     }
     if (const auto alvo = seria_substituido(opcoes.entrada, saida)) {
         erros << "escrivex: a entrada " << caminho_legivel(opcoes.entrada)
-              << " é um dos arquivos que a geração apaga ao começar (" << caminho_legivel(*alvo) << "); escolha outro diretório de saída\n";
+              << " é um dos arquivos que a geração apaga ao começar (" << caminho_legivel(*alvo)
+              << "); escolha outro diretório de saída\n";
         return std::nullopt;
     }
     return entrada;

@@ -256,8 +256,9 @@ void lista_assinaturas(const Relatorio &r, std::ostream &o) {
     if (r.assinaturas.empty()) return;
     o << "\nAssinaturas digitais depois do registro 9999 (certificados não conferidos contra a cadeia da ICP-Brasil):\n";
     for (const AssinaturaConferida &a : r.assinaturas) {
-        o << "  " << a.marca << " no byte " << a.posicao << ", " << plural(static_cast<long long>(a.tamanho), "byte", "bytes")
-          << ": " << (a.confere ? "confere" : a.problema) << "\n";
+        o << "  " << a.marca << " no byte " << a.posicao << ", "
+          << plural(static_cast<long long>(a.tamanho), "byte", "bytes") << ": " << (a.confere ? "confere" : a.problema)
+          << "\n";
         if (!a.signatario.empty()) o << "    signatário: " << a.signatario << "\n";
         if (!a.momento.empty()) o << "    assinada em " << a.momento << "\n";
         if (!a.valido_de.empty()) o << "    certificado válido de " << a.valido_de << " a " << a.valido_ate << "\n";

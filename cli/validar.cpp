@@ -250,7 +250,8 @@ void Validador::depois_do_fim() {
     r_.assinaturas = confere_assinaturas(e_);
     for (const AssinaturaConferida &a : r_.assinaturas)
         if (!a.confere)
-            r_.acrescenta(depois, "", TipoAchado::Estrutura, {a.marca + " no byte " + std::to_string(a.posicao) + ": " + a.problema},
+            r_.acrescenta(depois, "", TipoAchado::Estrutura,
+                          {a.marca + " no byte " + std::to_string(a.posicao) + ": " + a.problema},
                           nome(Regra::Assinatura));
 }
 

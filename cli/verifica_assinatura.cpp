@@ -91,7 +91,8 @@ std::string hexadecimal(std::string_view bytes) {
 }
 
 bool hexadecimal_em_texto(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    const auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    return !s.empty() && std::all_of(s.begin(), s.end(), hex);
 }
 
 std::string minusculas(std::string_view s) {
