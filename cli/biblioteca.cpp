@@ -192,7 +192,7 @@ std::string Sessao::legivel(std::string_view mensagem) const {
         }
         texto += windows1252_para_utf8(mensagem.substr(0, pos));
         if (pos == std::string_view::npos) break;
-        texto += mensagem.substr(pos, tamanho);
+        texto += caminho_legivel(mensagem.substr(pos, tamanho));
         mensagem.remove_prefix(pos + tamanho);
     }
     return escapa_controles(texto);

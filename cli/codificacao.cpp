@@ -110,4 +110,29 @@ std::string windows1252_para_utf8(std::string_view bytes) {
     return saida;
 }
 
+// The bytes of the UTF-8 sequence that `b` begins; 0 when it begins none.
+std::size_t sequencia_utf8(unsigned char b) {
+    if (b < 0x80) return 1;
+    if ((b & 0xE0) == 0xC0) return 2;
+    if ((b & 0xF0) == 0xE0) return 3;
+    return (b & 0xF8) == 0xF0 ? 4 : 0;
+}
+
+std::string caminho_legivel(std::string_view caminho) {
+    std::string utf8;
+    for (std::size_t i = 0; i < caminho.size();) {
+        const auto b = static_cast<unsigned char>(caminho[i]);
+        const std::size_t n = sequencia_utf8(b);
+        if (n > 0 && i + n <= caminho.size() && utf8_valido(caminho.substr(i, n))) {
+            utf8.append(caminho.substr(i, n));
+            i += n;
+            continue;
+        }
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        utf8 += {'\\', 'x', kHex[b >> 4], kHex[b & 0xF]};
+        ++i;
+    }
+    return escapa_controles(utf8);
+}
+
 }  // namespace escrivex::cli

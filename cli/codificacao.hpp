@@ -34,4 +34,9 @@ std::string windows1252_para_utf8(std::string_view bytes);
 // A text safe to print on a terminal: control characters, 0x7F among them, as \xHH.
 inline std::string escapa_controles(std::string_view utf8) { return comum::escapa_controles(utf8, true); }
 
+// A file or folder name as the report shows it: its UTF-8 characters as they are, its
+// control characters and each byte that is not UTF-8 as \xHH, so that a name cannot act on
+// the terminal or forge a line, and one in another encoding stays told apart.
+std::string caminho_legivel(std::string_view caminho);
+
 }  // namespace escrivex::cli

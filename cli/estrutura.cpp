@@ -12,9 +12,11 @@ namespace escrivex::cli {
 
 namespace {
 
-constexpr std::string_view kMarcaAssinatura = "SBRCAAEPDR0000";
-
 using comum::digito;
+
+// Records that every file holds, whatever its operations; the openings and closings of the
+// blocks are looked after with their blocks, 0000 and 9999 with the file's ends.
+constexpr std::string_view kEmTodoArquivo[] = {"0110", "0140", "9900"};
 
 // A value of the file quoted in a message: UTF-8, without control characters, and short.
 std::string cita(std::string_view windows1252) {
@@ -87,6 +89,8 @@ const char *nome(Regra r) {
         case Regra::Forma: return "forma";
         case Regra::Versao: return "versao";
         case Regra::Depois9999: return "depois_do_9999";
+        case Regra::Movimento: return "movimento";
+        case Regra::Assinatura: return "assinatura";
     }
     return "";
 }
@@ -97,7 +101,7 @@ Abertura le_abertura(Leitor &leitor) {
     Codificacao codificacao;
     while (leitor.proxima(texto, codificacao)) {
         if (!texto.starts_with("|0000|")) continue;
-        const Linha l = analisa_linha(texto, static_cast<int>(leitor.lidas()), codificacao);
+        const Linha l = analisa_linha(texto, static_cast<std::int64_t>(leitor.lidas()), codificacao);
         // A line that cannot be read declares nothing (the replay tells why).
         if (!l.problema.empty()) break;
         a.presente = true;
@@ -133,7 +137,7 @@ std::vector<AchadoEstrutura> Estrutura::retira_achados() {
     return v;
 }
 
-void Estrutura::acha(int linha, std::string_view registro, Regra regra, std::string mensagem) {
+void Estrutura::acha(std::int64_t linha, std::string_view registro, Regra regra, std::string mensagem) {
     if (!finas_ && regra != Regra::Completude) return;
     achados_.push_back({linha, std::string(registro), regra, std::move(mensagem)});
 }
@@ -160,7 +164,11 @@ void Estrutura::processa(const Linha &l) {
     } else {
         if (aberto_ != static_cast<int>(b)) entra_no_bloco(b, l, Papel::Outro);
         coloca(*r, l);
+        confere_movimento(b, l);
     }
+    for (const std::string_view codigo : kEmTodoArquivo)
+        if (l.codigo == codigo && std::find(vistos_.begin(), vistos_.end(), codigo) == vistos_.end())
+            vistos_.emplace_back(codigo);
 
     if (const RegistroLeiaute *rv = leiaute_->busca(l.codigo)) {
         if (l.problema.empty()) confere_campos(*rv, l);
@@ -202,10 +210,11 @@ void Estrutura::fim_9999(const Linha &l) {
         encerra_bloco(static_cast<std::size_t>(aberto_), 0);
     }
     faltam_blocos(l.numero, false);
+    faltam_registros(l.numero);
     terminou_ = true;
 }
 
-void Estrutura::encerra(int ultima_linha) {
+void Estrutura::encerra(std::int64_t ultima_linha) {
     if (terminou_) return;
     if (!algum_registro_) {
         acha(ultima_linha, "", Regra::Completude, "o arquivo não tem nenhum registro do leiaute");
@@ -217,11 +226,12 @@ void Estrutura::encerra(int ultima_linha) {
              std::string("o arquivo termina sem o encerramento do bloco ") + b + " (" + b + "990)");
     }
     faltam_blocos(ultima_linha, true);
+    faltam_registros(ultima_linha);
     acha(ultima_linha, "", Regra::Completude, "o arquivo termina sem o registro 9999");
 }
 
 // The blocks of the file's layout that it never opened, told where the file ends.
-void Estrutura::faltam_blocos(int linha, bool no_fim) {
+void Estrutura::faltam_blocos(std::int64_t linha, bool no_fim) {
     for (std::size_t k = 0; k < blocos_.size(); ++k) {
         const char letra = todos_.blocos()[k];
         if (blocos_[k].estado != Bloco::Estado::Ausente || leiaute_->blocos().find(letra) == std::string::npos)
@@ -232,6 +242,30 @@ void Estrutura::faltam_blocos(int linha, bool no_fim) {
     }
 }
 
+// The records that every file of its layout holds and this one lacks, told where it ends;
+// those of a block that it lacks altogether were told with the block.
+void Estrutura::faltam_registros(std::int64_t linha) {
+    for (const std::string_view codigo : kEmTodoArquivo) {
+        const RegistroLeiaute *r = leiaute_->busca(codigo);
+        if (!r || std::find(vistos_.begin(), vistos_.end(), codigo) != vistos_.end()) continue;
+        const std::size_t b = todos_.blocos().find(r->bloco);
+        if (b == std::string::npos || blocos_[b].estado == Bloco::Estado::Ausente) continue;
+        acha(linha, "", Regra::Completude,
+             "falta o registro " + std::string(codigo) + ", que todo arquivo deve ter");
+    }
+}
+
+// A line of data in block `b`, whose opening may have declared it without data (IND_MOV
+// 1): told at its first such line.
+void Estrutura::confere_movimento(std::size_t b, const Linha &l) {
+    Bloco &bl = blocos_[b];
+    if (!bl.sem_dados || std::exchange(bl.com_dados, true)) return;
+    const char letra = todos_.blocos()[b];
+    acha(l.numero, l.codigo, Regra::Movimento,
+         std::string("registro ") + l.codigo + " no bloco " + letra + ", que a sua abertura declara sem dados (" +
+             letra + "001 com IND_MOV 1, linha " + std::to_string(bl.abertura) + ")");
+}
+
 // A line of block `b` while that block is not the one open: its opening, or a line that
 // finds the block closed or never opened. Each fault is told once; then the block counts
 // as open, so that its other lines are read as usual.
@@ -239,7 +273,7 @@ void Estrutura::entra_no_bloco(std::size_t b, const Linha &l, Papel papel) {
     const char letra = todos_.blocos()[b];
     const std::string bloco = std::string("bloco ") + letra;
     Bloco &bl = blocos_[b];
-    const auto onde = [](const char *o, int linha) {
+    const auto onde = [](const char *o, std::int64_t linha) {
         return linha > 0 ? std::string(" (") + o + " está na linha " + std::to_string(linha) + ")" : std::string();
     };
     if (aberto_ == static_cast<int>(b)) {
@@ -272,13 +306,20 @@ void Estrutura::entra_no_bloco(std::size_t b, const Linha &l, Papel papel) {
         }
     }
     bl.estado = Bloco::Estado::Aberto;
-    if (papel == Papel::Abertura) bl.abertura = l.numero;
+    if (papel == Papel::Abertura) {
+        bl.abertura = l.numero;
+        // IND_MOV is the first field of every opening.
+        const RegistroLeiaute *r = todos_.busca(l.codigo);
+        bl.sem_dados = r && r->campos.size() > 1 && r->campos[1].nome == "IND_MOV" && !l.campos.empty() &&
+                       l.campos[0] == "1";
+        bl.com_dados = false;
+    }
     aberto_ = static_cast<int>(b);
     pilha_.resize(1);
     pilha_.push_back({todos_.busca(std::string{letra} + "001")->indice});
 }
 
-void Estrutura::encerra_bloco(std::size_t b, int linha) {
+void Estrutura::encerra_bloco(std::size_t b, std::int64_t linha) {
     blocos_[b].estado = Bloco::Estado::Encerrado;
     blocos_[b].encerramento = linha;
     aberto_ = -1;
@@ -370,16 +411,6 @@ void Estrutura::confere_valor(const RegistroLeiaute &r, std::size_t k, const std
     else if (c.periodo == Periodo::AteOFim && d > fim_)
         acha(l.numero, l.codigo, Regra::Forma,
              campo(r, k) + " depois do fim do período do arquivo (" + periodo_ + "): " + cita(v));
-}
-
-DepoisDoFim examina_depois_do_fim(std::string_view resto) {
-    DepoisDoFim d;
-    while (!resto.empty() && comum::branco_entre_linhas(resto.front())) resto.remove_prefix(1);
-    if (resto.starts_with(kMarcaAssinatura))
-        d.assinatura = resto.size();
-    else
-        d.estranhos = resto.size();
-    return d;
 }
 
 }  // namespace escrivex::cli

@@ -5,6 +5,7 @@
 // values have the layout's form.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,20 +16,22 @@
 namespace escrivex::cli {
 
 enum class Regra {
-    Completude,   // 0000 first, 9999 last, every block opened and closed
+    Completude,   // 0000 first, 9999 last, every block opened and closed, the records every file has
     Ordem,        // blocks and records in the layout's order
     Hierarquia,   // a child under a record of its parent type
     Obrigatorio,  // a required field left empty
     Forma,        // numbers, decimals, fixed sizes, dates
     Versao,       // the layout version and the records it has
     Depois9999,   // bytes after 9999 that are no signature
+    Movimento,    // data in a block whose opening declares it has none
+    Assinatura,   // a digital signature after 9999 that cannot be read or does not verify
 };
 
 // The name of a rule in the JSON report ("completude", "ordem", ...).
 const char *nome(Regra r);
 
 struct AchadoEstrutura {
-    int linha = 0;
+    std::int64_t linha = 0;
     std::string registro;  // the code of the line; empty for what the file lacks at its end
     Regra regra = Regra::Completude;
     std::string mensagem;  // UTF-8
@@ -53,7 +56,7 @@ public:
 
     void processa(const Linha &l);
     // The end of the lines: what the file lacks is told at its last line.
-    void encerra(int ultima_linha);
+    void encerra(std::int64_t ultima_linha);
 
     // The layout the checks use, and its version as the file declared it.
     const Leiaute &leiaute() const { return *leiaute_; }
@@ -64,20 +67,24 @@ private:
     struct Quadro {
         int registro;           // index in the newest layout
         int ultimo_filho = -1;  // the last child type under it, for the order
-        int linha_do_ultimo = 0;
+        std::int64_t linha_do_ultimo = 0;
     };
     struct Bloco {
         enum class Estado { Ausente, Aberto, Encerrado } estado = Estado::Ausente;
-        int abertura = 0, encerramento = 0;  // lines; 0 when the file has none
+        std::int64_t abertura = 0, encerramento = 0;  // lines; 0 when the file has none
+        bool sem_dados = false;  // its opening says IND_MOV 1
+        bool com_dados = false;  // a line of data was told in it anyway
     };
     enum class Papel { Abertura, Encerramento, Outro };
 
-    void acha(int linha, std::string_view registro, Regra regra, std::string mensagem);
+    void acha(std::int64_t linha, std::string_view registro, Regra regra, std::string mensagem);
     void registro_0000(const Linha &l);
     void fim_9999(const Linha &l);
     void entra_no_bloco(std::size_t b, const Linha &l, Papel papel);
-    void encerra_bloco(std::size_t b, int linha);
-    void faltam_blocos(int linha, bool no_fim);
+    void encerra_bloco(std::size_t b, std::int64_t linha);
+    void faltam_blocos(std::int64_t linha, bool no_fim);
+    void faltam_registros(std::int64_t linha);
+    void confere_movimento(std::size_t b, const Linha &l);
     void coloca(const RegistroLeiaute &r, const Linha &l);
     void confere_campos(const RegistroLeiaute &r, const Linha &l);
     void confere_valor(const RegistroLeiaute &r, std::size_t k, const std::string &valor, bool sem_valores,
@@ -93,21 +100,14 @@ private:
     std::string periodo_;                // "01072024 a 31072024", for messages
 
     bool algum_registro_ = false;        // a line of the layout was seen
-    int linha_0000_ = 0;
+    std::int64_t linha_0000_ = 0;
     bool terminou_ = false;              // 9999 was seen
     std::vector<Bloco> blocos_;          // in the order of todos_.blocos()
     int aberto_ = -1;                    // the block open, by its place in todos_.blocos()
     int ultimo_bloco_ = -1;              // the furthest block opened
     std::vector<Quadro> pilha_;          // the records open, 0000 at the bottom
+    std::vector<std::string> vistos_;    // the records that every file has, as they were seen
     std::vector<AchadoEstrutura> achados_;
 };
-
-// What follows the line of 9999: nothing but blanks, a digital signature (its marker
-// "SBRCAAEPDR0000" and binary data), or bytes that are neither.
-struct DepoisDoFim {
-    std::size_t assinatura = 0;  // bytes of the signature, from its marker; 0 when none
-    std::size_t estranhos = 0;   // bytes that are no signature and no blank
-};
-DepoisDoFim examina_depois_do_fim(std::string_view resto);
 
 }  // namespace escrivex::cli

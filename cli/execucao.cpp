@@ -53,12 +53,14 @@ std::optional<Leitor> prepara_entrada(const Opcoes &opcoes, const std::string &s
         return std::nullopt;
     }
     if (vazia) {
-        erros << "escrivex: " << opcoes.entrada << ": arquivo vazio (nenhuma linha além de linhas em branco)\n";
+        erros << "escrivex: " << caminho_legivel(opcoes.entrada)
+              << ": arquivo vazio (nenhuma linha além de linhas em branco)\n";
         return std::nullopt;
     }
     if (const auto alvo = seria_substituido(opcoes.entrada, saida)) {
-        erros << "escrivex: a entrada " << opcoes.entrada << " é um dos arquivos que a geração apaga ao começar ("
-              << *alvo << "); escolha outro diretório de saída\n";
+        erros << "escrivex: a entrada " << caminho_legivel(opcoes.entrada)
+              << " é um dos arquivos que a geração apaga ao começar (" << caminho_legivel(*alvo)
+              << "); escolha outro diretório de saída\n";
         return std::nullopt;
     }
     return entrada;
@@ -83,7 +85,7 @@ std::vector<std::string> legiveis(const std::vector<std::string> &mensagens) {
 
 }  // namespace
 
-void registra(Relatorio &r, Sessao &sessao, int linha, const Registro &registro, const Resultado &res) {
+void registra(Relatorio &r, Sessao &sessao, std::int64_t linha, const Registro &registro, const Resultado &res) {
     ResumoBloco &b = r.blocos[static_cast<std::size_t>(ordem_do_bloco(registro.codigo[0]))];
     if (!res.gravada) {
         ++b.rejeitadas;
@@ -125,6 +127,12 @@ void recolhe_conferencia(Relatorio &r) {
     // Until the file is closed they come in the order the rules fired.
     std::stable_sort(r.conferencia.begin(), r.conferencia.end(),
                      [](const AchadoDaConferencia &a, const AchadoDaConferencia &b) { return a.linha < b.linha; });
+}
+
+void recusa_longa(Linha &l, std::uint64_t bytes) {
+    l.problema = "linha longa demais: " + std::to_string(bytes) + " bytes, mais que os " +
+                 std::to_string(Leitor::kLinhaMaxima) + " de qualquer registro";
+    l.campos.clear();
 }
 
 std::optional<long long> numero_de(const std::string &texto) {

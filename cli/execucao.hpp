@@ -43,7 +43,7 @@ bool inicia(Sessao &sessao, const std::string &saida, const std::string &tabelas
 
 // What one call of a record function tells the report: its rejection, its observations
 // and the failures to write that it met. `linha` is 0 for the tool's own calls.
-void registra(Relatorio &r, Sessao &sessao, int linha, const Registro &registro, const Resultado &res);
+void registra(Relatorio &r, Sessao &sessao, std::int64_t linha, const Registro &registro, const Resultado &res);
 
 // The failures to write met since the last look.
 void recolhe_falhas(Relatorio &r, Sessao &sessao);
@@ -80,6 +80,9 @@ struct Argumentos {
     }
 };
 
+// A line longer than any record, which came cut: refused whole.
+void recusa_longa(Linha &l, std::uint64_t bytes);
+
 // The report of a run over the input, whose lines go one by one, in order, to a
 // processor (the generator or the validator) built over the session and the report;
 // then the processor closes, and so does the generation. An input that could no longer
@@ -90,8 +93,8 @@ Relatorio percorre(Sessao &sessao, const char *comando, const Opcoes &opcoes, Le
                    const std::string &destino) {
     Relatorio r;
     r.comando = comando;
-    r.arquivo = opcoes.entrada;
-    r.saida = opcoes.saida;
+    r.arquivo = caminho_legivel(opcoes.entrada);
+    r.saida = caminho_legivel(opcoes.saida);
     r.conferencia_ativa = opcoes.conferencia;
     {
         Processador processador(sessao, r, opcoes, leitor);
@@ -100,7 +103,8 @@ Relatorio percorre(Sessao &sessao, const char *comando, const Opcoes &opcoes, Le
         std::string_view texto;
         Codificacao codificacao;
         while (leitor.proxima(texto, codificacao)) {
-            analisa_linha(texto, static_cast<int>(leitor.lidas()), codificacao, linha);
+            analisa_linha(texto, static_cast<std::int64_t>(leitor.lidas()), codificacao, linha);
+            if (leitor.longa() > 0) recusa_longa(linha, leitor.longa());
             processador.processa(linha);
             progresso.avanca(leitor.consumidos(), leitor.lidas());
         }

@@ -110,8 +110,10 @@ void declara_validar(CLI::App &app, Comando &c) {
                   "pai e na ordem do leiaute, os campos obrigatórios estão preenchidos, os números têm\n"
                   "algarismos e no máximo uma vírgula decimal, com as casas decimais do leiaute, os campos\n"
                   "de tamanho fixo têm esse tamanho e as datas são válidas (DDMMAAAA) e, onde o leiaute\n"
-                  "pede, do período do 0000. O arquivo termina no 9999: uma assinatura digital depois\n"
-                  "dele é informada, não conferida. Os achados de estrutura contam como rejeições.");
+                  "pede, do período do 0000; o arquivo tem os registros 0110, 0140 e 9900, e um bloco\n"
+                  "aberto com IND_MOV 1 não tem dados. O arquivo termina no 9999: cada assinatura\n"
+                  "digital depois dele é conferida com o resumo do conteúdo e com o certificado que\n"
+                  "traz (não com a cadeia da ICP-Brasil). Os achados de estrutura contam como rejeições.");
 }
 
 // What is missing or wrong in the options of a chosen subcommand; empty when nothing.

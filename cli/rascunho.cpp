@@ -18,6 +18,9 @@ namespace {
 
 constexpr std::string_view kMarcaUtf8 = "\xEF\xBB\xBF";
 
+// What is kept of a line beyond the longest: enough to tell its record.
+constexpr std::size_t kPrefixoDaLonga = 64;
+
 // The least that one read asks for, however small the input was when it was opened.
 constexpr std::uint64_t kPaginas = 16 * 1024;
 
@@ -158,26 +161,27 @@ std::optional<Leitor> Leitor::abre(const std::string &caminho, EscolhaCodificaca
     // (opening a FIFO can block, opening a device can act on it) and again of what was
     // opened, in case the path changed in between.
     struct stat st {};
+    const std::string nome = caminho_legivel(caminho);
     if (::stat(caminho.c_str(), &st) != 0) {
-        erro = caminho + ": " + motivo_de(errno);
+        erro = nome + ": " + motivo_de(errno);
         return std::nullopt;
     }
     if (!S_ISREG(st.st_mode)) {
-        erro = caminho + ": " + descricao_do_tipo(st.st_mode);
+        erro = nome + ": " + descricao_do_tipo(st.st_mode);
         return std::nullopt;
     }
     Descritor fd(::open(caminho.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
-        erro = caminho + ": " + motivo_de(errno);
+        erro = nome + ": " + motivo_de(errno);
         return std::nullopt;
     }
     if (!S_ISREG(st.st_mode)) {
-        erro = caminho + ": " + descricao_do_tipo(st.st_mode);
+        erro = nome + ": " + descricao_do_tipo(st.st_mode);
         return std::nullopt;
     }
     // Read once from start to end: the kernel may read ahead and drop what was passed.
     ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-    return Leitor(std::move(fd), caminho, escolha, ate_o_9999, bloco, static_cast<std::uint64_t>(st.st_size),
+    return Leitor(std::move(fd), nome, escolha, ate_o_9999, bloco, static_cast<std::uint64_t>(st.st_size),
                   modificacao_de(st));
 }
 
@@ -190,7 +194,7 @@ void Leitor::zera() {
     consumidos_ = 0;
     em_utf8_ = invalidas_ = 0;
     invalidas_linhas_.clear();
-    depois_.clear();
+    depois_ = Cauda();
     falha_.clear();
 }
 
@@ -278,16 +282,51 @@ bool Leitor::enche() {
     return true;
 }
 
-// What follows the line of 9999, from `de` in the buffer to the end of the source.
-void Leitor::guarda_o_resto(std::size_t de) {
+// What follows the line of 9999, from `de` in the buffer to the end of the source, a
+// block at a time; `descartados` bytes of the line were passed over before `de`.
+void Leitor::guarda_o_resto(std::size_t de, std::uint64_t descartados) {
     desde_o_inicio_ = false;
-    depois_.assign(buffer_.data() + de, fim_ - de);
+    depois_ = Cauda(consumidos_ + descartados + (de - inicio_));
+    depois_.acrescenta(std::string_view(buffer_.data() + de, fim_ - de));
+    // The buffer still holds the line of 9999, handed out next.
     char bloco[1 << 16];
     while (!esgotada_) {
         const std::size_t n = le_fonte(bloco, sizeof bloco);
         if (n == 0) esgotada_ = true;
-        depois_.append(bloco, n);
+        depois_.acrescenta(std::string_view(bloco, n));
     }
+    depois_.termina();
+}
+
+bool Leitor::le_do_inicio(std::uint64_t n, const std::function<void(std::string_view)> &recebe,
+                          std::string &erro) const {
+    if (fd_.get() < 0) {
+        if (n > memoria_.size()) {
+            erro = "a entrada tem menos de " + std::to_string(n) + " bytes";
+            return false;
+        }
+        recebe(std::string_view(memoria_).substr(0, static_cast<std::size_t>(n)));
+        return true;
+    }
+    std::vector<char> bloco(static_cast<std::size_t>(std::min<std::uint64_t>(n, kBloco)));
+    for (std::uint64_t lidos = 0; lidos < n;) {
+        const auto pedido = static_cast<std::size_t>(std::min<std::uint64_t>(n - lidos, bloco.size()));
+        const ssize_t k = ::pread(fd_.get(), bloco.data(), pedido, static_cast<off_t>(lidos));
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) {
+            erro = caminho_ + ": " + (k < 0 ? motivo_de(errno) : "o arquivo mudou durante a leitura");
+            return false;
+        }
+        recebe(std::string_view(bloco.data(), static_cast<std::size_t>(k)));
+        lidos += static_cast<std::uint64_t>(k);
+    }
+    struct stat st {};
+    if (::fstat(fd_.get(), &st) != 0 || static_cast<std::uint64_t>(st.st_size) != tamanho_ ||
+        modificacao_de(st) != modificacao_ns_) {
+        erro = caminho_ + ": o arquivo mudou durante a leitura";
+        return false;
+    }
+    return true;
 }
 
 Codificacao Leitor::classifica(std::string_view linha) {
@@ -298,7 +337,7 @@ Codificacao Leitor::classifica(std::string_view linha) {
         return Codificacao::Utf8;
     }
     ++invalidas_;
-    invalidas_linhas_.push_back(static_cast<int>(lidas_));
+    invalidas_linhas_.push_back(static_cast<std::int64_t>(lidas_));
     return Codificacao::Windows1252;
 }
 
@@ -314,11 +353,22 @@ bool Leitor::proxima(std::string_view &linha, Codificacao &codificacao) {
             consumidos_ += kMarcaUtf8.size();
         }
     }
-    // The end of the line, reading on while the buffer holds only part of it.
+    // The end of the line, reading on while the buffer holds only part of it. Past the
+    // longest line, its first bytes stay and the rest is passed over; a line of 9999 ends
+    // there, whatever follows it on the same line.
     const char *quebra = nullptr;
     std::size_t procura = inicio_;
+    std::uint64_t descartados = 0;
+    longa_ = 0;
     while (!(quebra = static_cast<const char *>(std::memchr(buffer_.data() + procura, '\n', fim_ - procura)))) {
-        const std::size_t vistos = fim_ - inicio_;
+        std::size_t vistos = fim_ - inicio_;
+        if (vistos > kLinhaMaxima) {
+            if (ate_o_9999_ && fim_do_9999(std::string_view(buffer_.data() + inicio_, vistos)) < vistos) break;
+            descartados += vistos - kPrefixoDaLonga;
+            fim_ = inicio_ + kPrefixoDaLonga;
+            vistos = kPrefixoDaLonga;
+            desde_o_inicio_ = false;
+        }
         if (!enche()) break;
         procura = inicio_ + vistos;
     }
@@ -334,13 +384,17 @@ bool Leitor::proxima(std::string_view &linha, Codificacao &codificacao) {
             std::size_t resto = inicio_ + corte;
             if (quebra && resto == fim_da_linha) resto += 1;
             else if (quebra && resto + 1 == fim_da_linha && buffer_[resto] == '\r') resto += 2;
-            guarda_o_resto(resto);
+            guarda_o_resto(resto, descartados);
             parou_ = true;
             seguinte = fim_;
         }
     }
+    if (descartados > 0) {
+        longa_ = descartados + l.size();
+        l = l.substr(0, kPrefixoDaLonga);
+    }
     if (l.ends_with('\r')) l.remove_suffix(1);
-    consumidos_ += seguinte - inicio_;
+    consumidos_ += seguinte - inicio_ + descartados;
     inicio_ = seguinte;
     ++lidas_;
     codificacao = classifica(l);
@@ -372,8 +426,8 @@ Codificacao Leitor::codificacao() const {
     return Codificacao::Windows1252;
 }
 
-const std::vector<int> &Leitor::lidas_como_windows1252() const {
-    static const std::vector<int> nenhuma;
+const std::vector<std::int64_t> &Leitor::lidas_como_windows1252() const {
+    static const std::vector<std::int64_t> nenhuma;
     return escolha_ == EscolhaCodificacao::Automatica && codificacao() == Codificacao::Utf8 ? invalidas_linhas_
                                                                                             : nenhuma;
 }
@@ -405,18 +459,18 @@ Entrada separa_linhas(std::string bytes, EscolhaCodificacao escolha, bool ate_o_
     }
     e.codificacao = leitor.codificacao();
     e.lidas_como_windows1252 = leitor.lidas_como_windows1252();
-    e.depois_.assign(leitor.depois_do_fim());
+    e.depois_ = leitor.depois_do_fim();
     e.parou_ = leitor.parou_no_9999();
     return e;
 }
 
-Linha analisa_linha(std::string_view texto, int numero, Codificacao codificacao) {
+Linha analisa_linha(std::string_view texto, std::int64_t numero, Codificacao codificacao) {
     Linha l;
     analisa_linha(texto, numero, codificacao, l);
     return l;
 }
 
-void analisa_linha(std::string_view texto, int numero, Codificacao codificacao, Linha &l) {
+void analisa_linha(std::string_view texto, std::int64_t numero, Codificacao codificacao, Linha &l) {
     l.numero = numero;
     l.vazia = false;
     l.codigo.clear();

@@ -4,11 +4,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "assinatura.hpp"
 #include "codificacao.hpp"
 
 namespace escrivex::cli {
@@ -28,6 +30,9 @@ enum class EscolhaCodificacao { Automatica, Utf8, Windows1252 };
 class Leitor {
 public:
     static constexpr std::size_t kBloco = std::size_t{1} << 20;
+    // No record comes near this: a longer line is handed out cut to its first bytes, and
+    // the rest passes without being held.
+    static constexpr std::size_t kLinhaMaxima = std::size_t{1} << 20;
 
     // Over bytes in memory, handed over `bloco` bytes at a time as a file would be.
     Leitor(std::string bytes, EscolhaCodificacao escolha, bool ate_o_9999, std::size_t bloco = kBloco);
@@ -40,7 +45,8 @@ public:
     // and the encoding to read it in. The view lasts until the next call. False at the end
     // of the lines, and when the input could no longer be read (falha says why). With
     // `ate_o_9999`, the lines end with the first one of record 9999: the file ends there,
-    // and what follows (a digital signature, as a rule) is kept apart, unsplit.
+    // and what follows (a digital signature, as a rule) is read in blocks, unsplit, for
+    // the signatures in it.
     bool proxima(std::string_view &linha, Codificacao &codificacao);
     // Back to before the first line, for another reading; false, with falha, when the
     // file cannot be read from its start again.
@@ -51,15 +57,22 @@ public:
     bool vazia();
 
     std::size_t lidas() const { return lidas_; }     // lines handed out so far
+    // The bytes of the last line handed out when it was longer than kLinhaMaxima and came
+    // cut; 0 otherwise.
+    std::uint64_t longa() const { return longa_; }
     std::uint64_t consumidos() const { return consumidos_; }  // bytes of the input passed
     std::uint64_t tamanho() const { return tamanho_; }        // bytes of the input when it was opened
 
     // The encoding of the input as a whole and, in a UTF-8 input, the lines (1-based) that
     // are not valid UTF-8 and were read as Windows-1252; final once proxima said false.
     Codificacao codificacao() const;
-    const std::vector<int> &lidas_como_windows1252() const;
+    const std::vector<std::int64_t> &lidas_como_windows1252() const;
     // What follows the line of record 9999 when the reading stopped there; empty otherwise.
-    std::string_view depois_do_fim() const { return depois_; }
+    const Cauda &depois_do_fim() const { return depois_; }
+    // The first `n` bytes of the input as they are (a byte-order mark included), handed
+    // to `recebe` a block at a time, apart from the reading of lines; false, with the
+    // reason in `erro`, when they cannot be read or the file changed since it was opened.
+    bool le_do_inicio(std::uint64_t n, const std::function<void(std::string_view)> &recebe, std::string &erro) const;
     bool parou_no_9999() const { return parou_; }
     // Why the input could not be read to its end (UTF-8); empty while it could.
     const std::string &falha() const { return falha_; }
@@ -84,11 +97,11 @@ private:
     bool enche();
     std::size_t le_fonte(char *destino, std::size_t n);
     void confere_o_fim();
-    void guarda_o_resto(std::size_t de);
+    void guarda_o_resto(std::size_t de, std::uint64_t descartados);
     Codificacao classifica(std::string_view linha);
 
     Descritor fd_;
-    std::string caminho_;   // for messages
+    std::string caminho_;   // for messages, as caminho_legivel shows it
     std::string memoria_;   // the bytes of an input in memory
     EscolhaCodificacao escolha_;
     bool ate_o_9999_;
@@ -105,10 +118,11 @@ private:
     bool comecou_ = false;              // the byte-order mark was looked for
     bool parou_ = false;
     std::size_t lidas_ = 0;
+    std::uint64_t longa_ = 0;
     std::uint64_t consumidos_ = 0;
     std::size_t em_utf8_ = 0, invalidas_ = 0;  // lines beyond ASCII, valid UTF-8 or not
-    std::vector<int> invalidas_linhas_;
-    std::string depois_;
+    std::vector<std::int64_t> invalidas_linhas_;
+    Cauda depois_;
     std::string falha_;
 };
 
@@ -119,13 +133,13 @@ class Entrada {
 public:
     // As Leitor::codificacao and Leitor::lidas_como_windows1252.
     Codificacao codificacao = Codificacao::Utf8;
-    std::vector<int> lidas_como_windows1252;
+    std::vector<std::int64_t> lidas_como_windows1252;
 
     std::size_t quantas() const { return trechos_.size(); }
     std::string_view linha(std::size_t i) const;
     Codificacao codificacao_da_linha(std::size_t i) const;
     bool vazia() const;
-    std::string_view depois_do_fim() const { return depois_; }
+    const Cauda &depois_do_fim() const { return depois_; }
     bool parou_no_9999() const { return parou_; }
 
     friend Entrada separa_linhas(std::string bytes, EscolhaCodificacao escolha, bool ate_o_9999);
@@ -138,7 +152,7 @@ private:
     };
     std::string bytes_;  // the lines one after the other
     std::vector<Trecho> trechos_;
-    std::string depois_;
+    Cauda depois_;
     bool parou_ = false;
 };
 
@@ -147,7 +161,7 @@ Entrada separa_linhas(std::string bytes, EscolhaCodificacao escolha, bool ate_o_
 
 // One line as the tool understands it.
 struct Linha {
-    int numero = 0;
+    std::int64_t numero = 0;           // counted in 64 bits: a file may hold more than 2^31 lines
     bool vazia = false;                // nothing but blanks
     std::string codigo;                // the record code; empty when the line has none
     std::vector<std::string> campos;   // the fields after the code, in Windows-1252
@@ -155,9 +169,9 @@ struct Linha {
     std::string convertida;            // the line in Windows-1252, kept for the next line's use
 };
 
-Linha analisa_linha(std::string_view texto, int numero, Codificacao codificacao);
+Linha analisa_linha(std::string_view texto, std::int64_t numero, Codificacao codificacao);
 // The same into `l`, whose buffers the next lines reuse: a run over a file makes no new
 // texts for its usual lines.
-void analisa_linha(std::string_view texto, int numero, Codificacao codificacao, Linha &l);
+void analisa_linha(std::string_view texto, std::int64_t numero, Codificacao codificacao, Linha &l);
 
 }  // namespace escrivex::cli

@@ -49,7 +49,7 @@ void lista_achados(const Relatorio &r, std::ostream &o, const char *titulo, std:
 // Lines of record types that the library does not write, grouped by type, under the
 // reason they share.
 void lista_sem_funcao(const Relatorio &r, std::ostream &o, const std::string &motivo, const char *titulo) {
-    std::map<std::string, std::vector<int>> linhas_por_tipo;
+    std::map<std::string, std::vector<std::int64_t>> linhas_por_tipo;
     for (const Achado &a : r.achados)
         if (a.tipo == TipoAchado::SemFuncao && !a.mensagens.empty() && a.mensagens.front() == motivo)
             linhas_por_tipo[a.registro].push_back(a.linha);
@@ -251,9 +251,39 @@ Json conferencia_json(const Conferencia &c) {
     return j;
 }
 
+// The signatures after 9999, each with its signer and whether it verifies.
+void lista_assinaturas(const Relatorio &r, std::ostream &o) {
+    if (r.assinaturas.empty()) return;
+    o << "\nAssinaturas digitais depois do registro 9999 (certificados não conferidos contra a cadeia da ICP-Brasil):\n";
+    for (const AssinaturaConferida &a : r.assinaturas) {
+        o << "  " << a.marca << " no byte " << a.posicao << ", "
+          << plural(static_cast<long long>(a.tamanho), "byte", "bytes") << ": " << (a.confere ? "confere" : a.problema)
+          << "\n";
+        if (!a.signatario.empty()) o << "    signatário: " << a.signatario << "\n";
+        if (!a.momento.empty()) o << "    assinada em " << a.momento << "\n";
+        if (!a.valido_de.empty()) o << "    certificado válido de " << a.valido_de << " a " << a.valido_ate << "\n";
+        if (!a.resumo.empty()) o << "    resumo " << a.algoritmo << " do conteúdo: " << a.resumo << "\n";
+    }
+}
+
+Json assinatura_json(const AssinaturaConferida &a) {
+    const auto texto = [](const std::string &s) { return s.empty() ? Json(nullptr) : Json(s); };
+    return {{"marca", a.marca},
+            {"posicao", a.posicao},
+            {"bytes", a.tamanho},
+            {"confere", a.confere},
+            {"problema", texto(a.problema)},
+            {"signatario", texto(a.signatario)},
+            {"momento", texto(a.momento)},
+            {"validade", {{"de", texto(a.valido_de)}, {"ate", texto(a.valido_ate)}}},
+            {"algoritmo", texto(a.algoritmo)},
+            {"resumo", texto(a.resumo)},
+            {"cadeia_conferida", false}};
+}
+
 }  // namespace
 
-void Relatorio::acrescenta(int linha, std::string registro, TipoAchado tipo, std::vector<std::string> mensagens,
+void Relatorio::acrescenta(std::int64_t linha, std::string registro, TipoAchado tipo, std::vector<std::string> mensagens,
                            std::string regra) {
     achados.push_back({linha, std::move(registro), tipo, std::move(mensagens), std::move(regra)});
 }
@@ -310,8 +340,7 @@ void escreve_texto(const Relatorio &r, std::ostream &o) {
     }
     lista_conferencias(r, o);
     lista_conferencia_entre_registros(r, o);
-    if (!gerar(r) && r.assinatura > 0)
-        o << "\nAssinatura digital depois do registro 9999: " << r.assinatura << " bytes (não conferida).\n";
+    if (!gerar(r)) lista_assinaturas(r, o);
     if (!r.falhas.empty()) {
         o << "\nFalhas de gravação:\n";
         for (const auto &[texto, vezes] : r.falhas)
@@ -336,7 +365,8 @@ void escreve_json(const Relatorio &r, std::ostream &o) {
     if (!gerar(r)) {
         j["leiaute"] = r.leiaute;
         j["estrutura"] = r.estrutura;
-        j["assinatura"] = r.assinatura > 0 ? Json({{"bytes", r.assinatura}}) : Json(nullptr);
+        j["assinaturas"] = Json::array();
+        for (const AssinaturaConferida &a : r.assinaturas) j["assinaturas"].push_back(assinatura_json(a));
     }
     j["achados"] = Json::array();
     for (const Achado &a : r.achados) j["achados"].push_back(achado_json(a));

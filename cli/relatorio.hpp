@@ -2,12 +2,15 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "assinatura.hpp"
 
 namespace escrivex::cli {
 
@@ -27,7 +30,7 @@ inline constexpr const char *kForaDoLeiaute = "registro inexistente no leiaute";
 // One finding, with the line of the input it belongs to (0: a record the tool called
 // on its own, such as a closing record).
 struct Achado {
-    int linha = 0;
+    std::int64_t linha = 0;
     std::string registro;
     TipoAchado tipo = TipoAchado::Erro;
     std::vector<std::string> mensagens;  // UTF-8
@@ -36,7 +39,7 @@ struct Achado {
 
 // A closing figure of the file set against the one the library recomputes.
 struct Conferencia {
-    int linha = 0;                        // line of the file; 0 when it has none
+    std::int64_t linha = 0;               // line of the file; 0 when it has none
     std::string registro;                 // "C990", "9900", "9990", "9999"
     std::string tipo;                     // for 9900: the record type totalled
     std::optional<long long> arquivo;     // the file's figure, when it is a number
@@ -82,7 +85,7 @@ struct Relatorio {
     std::string comando;       // "gerar" or "validar"
     std::string arquivo;       // the input, as given
     std::string codificacao;   // of the input
-    std::vector<int> linhas_windows1252;  // lines not valid UTF-8 in a UTF-8 input, read as Windows-1252
+    std::vector<std::int64_t> linhas_windows1252;  // lines not valid UTF-8 in a UTF-8 input, read as Windows-1252
     std::string saida;         // the output directory kept; empty for a scratch one
     long long linhas = 0;      // lines of the input
     long long linhas_gravadas = 0;  // lines of the bookkeeping file written
@@ -100,12 +103,12 @@ struct Relatorio {
     std::vector<std::pair<std::string, long long>> falhas;
     std::vector<std::string> arquivos_gravados;  // files of the output directory kept
     // validar: the layout version of the structural checks, whether the finer ones ran,
-    // and the size of the digital signature after 9999 (0 when none).
+    // and the digital signatures after 9999.
     std::string leiaute;
     bool estrutura = false;
-    std::size_t assinatura = 0;
+    std::vector<AssinaturaConferida> assinaturas;
 
-    void acrescenta(int linha, std::string registro, TipoAchado tipo, std::vector<std::string> mensagens,
+    void acrescenta(std::int64_t linha, std::string registro, TipoAchado tipo, std::vector<std::string> mensagens,
                     std::string regra = {});
     void acrescenta_falha(std::string mensagem);
     // The review's findings of severity erro.

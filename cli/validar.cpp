@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -13,6 +13,7 @@
 #include "estrutura.hpp"
 #include "execucao.hpp"
 #include "progresso.hpp"
+#include "verifica_assinatura.hpp"
 
 namespace escrivex::cli {
 
@@ -46,7 +47,7 @@ private:
 
 // One "|9900|TYPE|COUNT|" line of the file, kept until every line has been read.
 struct Linha9900 {
-    int numero;
+    std::int64_t numero;
     std::vector<std::string> campos;
 };
 
@@ -81,7 +82,7 @@ private:
     void reproduz(const Linha &l, int indice_do_tipo, int ordem);
     void reproduz_fechamento(const Linha &l, int ordem);
     void trata_9900(const Linha &l);
-    void chama_9900(int linha);
+    void chama_9900(std::int64_t linha);
     void confere_9900();
     // `indice_do_tipo`: IdxOfReg of the line's code, when known.
     Resultado chama(const Linha &l, const Registro &r, std::span<const std::string_view> argumentos,
@@ -165,7 +166,7 @@ void Validador::trata_9900(const Linha &l) {
     linhas_9900_.push_back({l.numero, l.campos});
 }
 
-void Validador::chama_9900(int linha) {
+void Validador::chama_9900(std::int64_t linha) {
     chamou_9900_ = true;
     const Registro &r = entrada_unica("9900");
     ResumoRegistro &g = r_.registros["9900"];
@@ -185,7 +186,7 @@ void Validador::chama_9900(int linha) {
 }
 
 void Validador::confere_9900() {
-    std::map<std::string, int> vistos;  // type -> line of the file that totals it
+    std::map<std::string, std::int64_t> vistos;  // type -> line of the file that totals it
     for (const Linha9900 &l : linhas_9900_) {
         Conferencia c;
         c.linha = l.numero;
@@ -238,24 +239,31 @@ void Validador::achados_de_estrutura() {
         r_.acrescenta(a.linha, std::move(a.registro), TipoAchado::Estrutura, {std::move(a.mensagem)}, nome(a.regra));
 }
 
-// The file ends with 9999: what a signer appends after it is told, not replayed.
+// The file ends with 9999: the signatures appended after it are verified, not replayed.
 void Validador::depois_do_fim() {
-    const DepoisDoFim d = examina_depois_do_fim(e_.depois_do_fim());
-    r_.assinatura = d.assinatura;
-    if (d.estranhos > 0)
-        r_.acrescenta(static_cast<int>(e_.lidas()) + 1, "", TipoAchado::Estrutura,
-                      {std::to_string(d.estranhos) + " bytes depois do registro 9999 que não são uma assinatura digital"},
+    const auto depois = static_cast<std::int64_t>(e_.lidas()) + 1;
+    const std::uint64_t estranhos = e_.depois_do_fim().estranhos();
+    if (estranhos > 0)
+        r_.acrescenta(depois, "", TipoAchado::Estrutura,
+                      {std::to_string(estranhos) + " bytes depois do registro 9999 que não são uma assinatura digital"},
                       nome(Regra::Depois9999));
+    r_.assinaturas = confere_assinaturas(e_);
+    for (const AssinaturaConferida &a : r_.assinaturas)
+        if (!a.confere)
+            r_.acrescenta(depois, "", TipoAchado::Estrutura,
+                          {a.marca + " no byte " + std::to_string(a.posicao) + ": " + a.problema},
+                          nome(Regra::Assinatura));
 }
 
 void Validador::encerra() {
-    estrutura_.encerra(static_cast<int>(e_.lidas()));
+    estrutura_.encerra(static_cast<std::int64_t>(e_.lidas()));
     achados_de_estrutura();
     depois_do_fim();
     if (!linhas_9900_.empty()) confere_9900();
     // In the order of the file; the types that it does not total at all come last.
     std::stable_sort(r_.conferencias.begin(), r_.conferencias.end(), [](const Conferencia &a, const Conferencia &b) {
-        return (a.linha == 0 ? INT_MAX : a.linha) < (b.linha == 0 ? INT_MAX : b.linha);
+        const auto ordem = [](std::int64_t linha) { return linha == 0 ? INT64_MAX : linha; };
+        return ordem(a.linha) < ordem(b.linha);
     });
 }
 

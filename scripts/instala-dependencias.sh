@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing Escrivex needs on Debian: the compiler and CMake,
-# GoogleTest, CLI11, nlohmann-json, Python (the generator of the record headers, the
+# GoogleTest, CLI11, nlohmann-json, OpenSSL's headers (the command-line tool verifies the
+# digital signatures of the files with it), Python (the generator of the record headers, the
 # Python package) with pytest, the locales that the tests of number settings use,
 # Qt 6 Widgets with a virtual X server for the demo window and its screenshot, clang
 # with its runtime libraries (libFuzzer and the sanitizers) for the fuzz targets, and the
@@ -20,7 +21,7 @@ for argumento in "$@"; do
   esac
 done
 
-pacotes=(build-essential cmake pkg-config libgtest-dev libgmock-dev
+pacotes=(build-essential cmake pkg-config libgtest-dev libgmock-dev libssl-dev
          libcli11-dev nlohmann-json3-dev python3 python3-pytest locales
          qt6-base-dev libgl-dev xvfb xauth clang fp-compiler mono-mcs)
 if [ "$windows" -eq 1 ]; then

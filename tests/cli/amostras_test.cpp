@@ -3,8 +3,8 @@
 // line passed to its function, every closing figure equal) and written again by gerar
 // from a draft of their lines (the same lines come out). The only rejections allowed are
 // codes that today's reference tables no longer hold, each listed below. As they are, in
-// the shapes of their own versions, their structure gives no finding. Skipped when the
-// files are not there.
+// the shapes of their own versions, their structure gives no finding but what one of them
+// lacks, listed below. Skipped when the files are not there.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -34,6 +34,13 @@ struct Rejeicao {
 const Rejeicao kRejeicoesAceitas[] = {
     {"efd_contrib_v003_empresa_teste.txt", 136, "-3   C\xF3" "digo da Nomenclatura Comum do Mercosul inv\xE1lido: 87012000|"},
     {"efd_contrib_v003_empresa_teste.txt", 139, "-3   C\xF3" "digo da Nomenclatura Comum do Mercosul inv\xE1lido: 22071000|"},
+};
+
+// A fixture of another program without the records 0110 and 0140, which every file has:
+// the tax authority's program refuses it, and so does validar.
+const std::pair<const char *, const char *> kFaltasAceitas[] = {
+    {"efd_contrib_v003_sem_movimento.txt", "falta o registro 0110, que todo arquivo deve ter"},
+    {"efd_contrib_v003_sem_movimento.txt", "falta o registro 0140, que todo arquivo deve ter"},
 };
 
 std::vector<std::string> campos_de(const std::string &linha) {
@@ -114,6 +121,19 @@ protected:
             if (arquivo.filename() == r.amostra) linhas.insert(r.linha);
         return linhas;
     }
+    static std::vector<std::string> faltas_aceitas(const fs::path &arquivo) {
+        std::vector<std::string> v;
+        for (const auto &[amostra, mensagem] : kFaltasAceitas)
+            if (arquivo.filename() == amostra) v.emplace_back(mensagem);
+        return v;
+    }
+    // The messages of the structural findings of a report.
+    static std::vector<std::string> achados_de_estrutura(const Json &relatorio) {
+        std::vector<std::string> v;
+        for (const Json &a : relatorio["achados"])
+            if (a["tipo"] == "estrutura") v.push_back(a["mensagens"][0]);
+        return v;
+    }
     const fs::path dados_ = ESCRIVEX_DIR_DADOS;
 };
 
@@ -136,8 +156,10 @@ TEST_F(Amostras, ValidarReproduzCadaLinhaEConfereOsTotais) {
             EXPECT_EQ(relatorio["registros"][codigo]["passadas"].get<long long>(), n) << codigo;
         }
         const std::set<int> aceitas = rejeicoes_aceitas(arquivo);
+        const std::vector<std::string> faltas = faltas_aceitas(arquivo);
+        EXPECT_EQ(achados_de_estrutura(relatorio), faltas);
         for (const Json &a : relatorio["achados"]) {
-            if (a["tipo"] == "observacao") continue;
+            if (a["tipo"] == "observacao" || a["tipo"] == "estrutura") continue;
             EXPECT_TRUE(a["tipo"] == "erro" && aceitas.contains(a["linha"].get<int>())) << a.dump();
             for (const Rejeicao &r : kRejeicoesAceitas) {
                 if (arquivo.filename() != r.amostra || a["linha"] != r.linha) continue;
@@ -150,12 +172,12 @@ TEST_F(Amostras, ValidarReproduzCadaLinhaEConfereOsTotais) {
             ++fechamentos;
         }
         EXPECT_GT(fechamentos, 0u);
-        EXPECT_EQ(relatorio["codigo_saida"].get<int>(), aceitas.empty() ? 0 : 1);
+        EXPECT_EQ(relatorio["codigo_saida"].get<int>(), aceitas.empty() && faltas.empty() ? 0 : 1);
     }
 }
 
 // As they are (UTF-8, LF, the shapes of their versions), the samples have the structure
-// that the layout of their version wants: no structural finding.
+// that the layout of their version wants: no structural finding but the records missing.
 TEST_F(Amostras, EstruturaDeCadaAmostraSemAchados) {
     const std::map<std::string, std::string> versoes = {{"efd_contrib_v002_empresa_yyy.txt", "002"},
                                                         {"efd_contrib_v003_empresa_teste.txt", "003"},
@@ -169,8 +191,8 @@ TEST_F(Amostras, EstruturaDeCadaAmostraSemAchados) {
         if (const auto v = versoes.find(arquivo.filename().string()); v != versoes.end()) {
             EXPECT_EQ(relatorio["leiaute"], v->second);
         }
-        EXPECT_EQ(relatorio["assinatura"], nullptr);
-        for (const Json &a : relatorio["achados"]) EXPECT_NE(a["tipo"], "estrutura") << a.dump();
+        EXPECT_EQ(relatorio["assinaturas"], Json::array());
+        EXPECT_EQ(achados_de_estrutura(relatorio), faltas_aceitas(arquivo));
     }
 }
 

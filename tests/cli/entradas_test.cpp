@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "biblioteca.hpp"
 #include "processo.hpp"
 
@@ -79,6 +81,43 @@ TEST(Saida, PastaDeUmaGeracaoEmAndamentoERecusada) {
     primeira.finaliza();
     const Execucao depois = executa({"gerar", "rascunho.txt", "-s", "saida", "-t", tabelas}, raiz.string());
     EXPECT_NE(depois.codigo, 2) << depois.erros;
+}
+
+// A name with terminal sequences, a line end and a byte that is not UTF-8 reaches the
+// terminal escaped, in the report as in the messages, and stays told apart in the JSON.
+TEST(Entradas, NomesComControlesSaemEscapados) {
+    const PastaTemporaria pasta;
+    const std::string nome = "m\x1B]0;t\x07\n\xFF.txt";
+    const std::string legivel = "m\\x1B]0;t\\x07\\x0A\\xFF.txt";
+    grava(pasta.caminho() + "/" + nome, le(ESCRIVEX_DIR_ESTRUTURA "/mes.txt"));
+    const std::string tabelas = ESCRIVEX_DIR_EXEMPLOS "/tables";
+    const Execucao texto = executa({"validar", nome, "-t", tabelas}, pasta.caminho());
+    EXPECT_EQ(texto.saida.find_first_of("\x1B\x07\xFF"), std::string::npos);
+    EXPECT_TRUE(texto.saida.starts_with("Arquivo " + legivel + " (")) << texto.saida;
+    const Execucao json = executa({"validar", nome, "-t", tabelas, "--json"}, pasta.caminho());
+    EXPECT_EQ(nlohmann::json::parse(json.saida)["arquivo"], legivel);
+    const Execucao ausente = executa({"validar", "x\x1B[2J.txt", "-t", tabelas}, pasta.caminho());
+    EXPECT_EQ(ausente.erros, "escrivex: x\\x1B[2J.txt: arquivo inexistente\n");
+}
+
+// A line longer than any record is refused without being held; the lines after it are read.
+TEST(Entradas, LinhaLongaDemaisERecusada) {
+    const PastaTemporaria pasta;
+    std::string mes = le(ESCRIVEX_DIR_ESTRUTURA "/mes.txt");
+    const std::size_t depois_do_0000 = mes.find('\n') + 1;
+    mes.insert(depois_do_0000, "|0450|1|" + std::string(3 << 20, 'x') + "|\r\n");
+    grava(pasta.caminho() + "/longa.txt", mes);
+    const Execucao e =
+        executa({"validar", "longa.txt", "-t", ESCRIVEX_DIR_EXEMPLOS "/tables", "--json"}, pasta.caminho());
+    ASSERT_EQ(e.codigo, 1) << e.erros;
+    const nlohmann::json j = nlohmann::json::parse(e.saida);
+    EXPECT_EQ(j["linhas"], 73);
+    bool recusada = false;
+    for (const auto &a : j["achados"])
+        recusada = recusada || (a["linha"] == 2 && a["mensagens"][0] == "linha longa demais: " +
+                                                                           std::to_string(8 + (3 << 20) + 2) +
+                                                                           " bytes, mais que os 1048576 de qualquer registro");
+    EXPECT_TRUE(recusada) << e.saida.substr(0, 2000);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ Linhas mes() {
 }
 
 struct Esperado {
-    int linha;
+    std::int64_t linha;
     std::string registro;
     Regra regra;
     std::string mensagem;
@@ -48,8 +48,8 @@ std::vector<Esperado> achados(const Linhas &linhas, bool finas = true) {
     std::string_view linha;
     Codificacao codificacao;
     while (leitor.proxima(linha, codificacao))
-        estrutura.processa(analisa_linha(linha, static_cast<int>(leitor.lidas()), codificacao));
-    estrutura.encerra(static_cast<int>(leitor.lidas()));
+        estrutura.processa(analisa_linha(linha, static_cast<std::int64_t>(leitor.lidas()), codificacao));
+    estrutura.encerra(static_cast<std::int64_t>(leitor.lidas()));
     std::vector<Esperado> v;
     for (const AchadoEstrutura &a : estrutura.retira_achados()) v.push_back({a.linha, a.registro, a.regra, a.mensagem});
     return v;
@@ -108,6 +108,16 @@ const Caso kCasos[] = {
          apaga(v, "D990");
      },
      {{70, "", Regra::Completude, "falta o bloco D (D001 a D990)"}}},
+    // Records that every file has, whatever its operations.
+    {"sem 0110", [](Linhas &v) { apaga(v, "0110"); },
+     {{71, "", Regra::Completude, "falta o registro 0110, que todo arquivo deve ter"}}},
+    {"sem nenhum 9900",
+     [](Linhas &v) { std::erase_if(v, [](const std::string &l) { return l.starts_with("|9900|"); }); },
+     {{36, "", Regra::Completude, "falta o registro 9900, que todo arquivo deve ter"}}},
+    // A block whose opening says it has no data, with data.
+    {"C001 sem dados e o bloco com dados", [](Linhas &v) { troca(v, "C001", 2, "1"); },
+     {{13, "C010", Regra::Movimento,
+       "registro C010 no bloco C, que a sua abertura declara sem dados (C001 com IND_MOV 1, linha 12)"}}},
 
     // Order of blocks and records.
     {"bloco D depois do F",
@@ -277,26 +287,6 @@ TEST(Estrutura, ArquivosEscritosPelaBiblioteca) {
         for (const Esperado &a : achados(linhas)) obtidos.emplace_back(a.registro, a.regra);
         const auto it = conhecidos.find(nome);
         EXPECT_EQ(obtidos, it == conhecidos.end() ? decltype(obtidos){} : it->second);
-    }
-}
-
-TEST(DepoisDoFim, AssinaturaBrancosOuOutrosBytes) {
-    struct Resto {
-        std::string resto;
-        std::size_t assinatura, estranhos;
-    };
-    const Resto casos[] = {
-        {"", 0, 0},
-        {"\r\n\r\n ", 0, 0},
-        {std::string("SBRCAAEPDR0000\x30\x82\x00\x10", 18), 18, 0},
-        {std::string("\r\nSBRCAAEPDR0000\x30\x82\x00\x10", 20), 18, 0},
-        {"|9900|C100|1|\r\n", 0, 15},
-        {"SBRCAAEP", 0, 8},
-    };
-    for (const Resto &c : casos) {
-        const DepoisDoFim d = examina_depois_do_fim(c.resto);
-        EXPECT_EQ(d.assinatura, c.assinatura) << c.resto;
-        EXPECT_EQ(d.estranhos, c.estranhos) << c.resto;
     }
 }
 

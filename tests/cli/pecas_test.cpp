@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "biblioteca.hpp"
 #include "codificacao.hpp"
+#include "estrutura.hpp"
 #include "execucao.hpp"
 #include "processo.hpp"
 #include "rascunho.hpp"
@@ -110,7 +112,7 @@ TEST(SeparaLinhas, CodificacaoPorLinha) {
         const char *texto;
         EscolhaCodificacao escolha;
         Codificacao codificacao;
-        std::vector<int> lidas_como_windows1252;
+        std::vector<std::int64_t> lidas_como_windows1252;
         std::vector<std::string> nomes;  // field 2 of each line, in Windows-1252, "" for a line with a problem
     };
     const Caso casos[] = {
@@ -148,15 +150,20 @@ TEST(SeparaLinhas, ArquivoTerminaNo9999) {
     EXPECT_EQ(linhas_de(e), (std::vector<std::string_view>{"|0000|Comércio|", "|9990|2|", "|9999|3|"}));
     EXPECT_EQ(e.codificacao, Codificacao::Utf8);
     EXPECT_TRUE(e.lidas_como_windows1252.empty());
-    EXPECT_EQ(e.depois_do_fim(), assinatura);
+    EXPECT_EQ(e.depois_do_fim().inicio(), texto.size() - assinatura.size());
+    EXPECT_EQ(e.depois_do_fim().tamanho(), assinatura.size());
+    ASSERT_EQ(e.depois_do_fim().assinaturas().size(), 1u);
+    EXPECT_EQ(e.depois_do_fim().assinaturas()[0].posicao, texto.size() - assinatura.size());
     // Appended to the line itself, it is cut at the record's last "|".
     const Entrada colada = separa_linhas("|9999|1|SBRCAAEPDR0000\x30\n", EscolhaCodificacao::Automatica, true);
     EXPECT_EQ(linhas_de(colada), (std::vector<std::string_view>{"|9999|1|"}));
-    EXPECT_EQ(colada.depois_do_fim(), "SBRCAAEPDR0000\x30\n");
+    EXPECT_EQ(colada.depois_do_fim().inicio(), 8u);
+    EXPECT_EQ(colada.depois_do_fim().tamanho(), 16u);
     // A 9999 without its closing "|" still ends the file.
     const Entrada cortada = separa_linhas("|9999|1\r\nSBRCAAEPDR0000\n\x30\n", EscolhaCodificacao::Automatica, true);
     EXPECT_EQ(linhas_de(cortada), (std::vector<std::string_view>{"|9999|1"}));
-    EXPECT_EQ(cortada.depois_do_fim(), "SBRCAAEPDR0000\n\x30\n");
+    EXPECT_EQ(cortada.depois_do_fim().inicio(), 9u);
+    EXPECT_EQ(cortada.depois_do_fim().tamanho(), 17u);
     // A draft is read to its end.
     EXPECT_EQ(separa_linhas(texto, EscolhaCodificacao::Automatica).quantas(), 6u);
 }
@@ -186,19 +193,20 @@ TEST(Leitor, ArquivoLidoEmBlocosComoInteiro) {
         for (int leitura = 0; leitura < 2; ++leitura) {
             EXPECT_FALSE(leitor->vazia());
             std::vector<std::string> linhas;
-            std::vector<int> windows1252;
+            std::vector<std::int64_t> windows1252;
             std::string_view linha;
             Codificacao c;
             while (leitor->proxima(linha, c)) {
                 linhas.emplace_back(linha);
-                if (c == Codificacao::Windows1252) windows1252.push_back(static_cast<int>(leitor->lidas()));
+                if (c == Codificacao::Windows1252) windows1252.push_back(static_cast<std::int64_t>(leitor->lidas()));
             }
             EXPECT_EQ(leitor->falha(), "");
             EXPECT_EQ(std::vector<std::string_view>(linhas.begin(), linhas.end()), linhas_de(inteira));
-            EXPECT_EQ(windows1252, std::vector<int>{2});
-            EXPECT_EQ(leitor->lidas_como_windows1252(), std::vector<int>{2});
+            EXPECT_EQ(windows1252, std::vector<std::int64_t>{2});
+            EXPECT_EQ(leitor->lidas_como_windows1252(), std::vector<std::int64_t>{2});
             EXPECT_EQ(leitor->codificacao(), Codificacao::Utf8);
-            EXPECT_EQ(leitor->depois_do_fim(), "SBRCAAEPDR0000\x30\x82");
+            EXPECT_EQ(leitor->depois_do_fim().inicio(), texto.size() - 16);
+            EXPECT_EQ(leitor->depois_do_fim().tamanho(), 16u);
             ASSERT_TRUE(leitor->recomeca());
         }
     }
@@ -360,6 +368,33 @@ TEST(Catalogo, CamposDaLinhaViramOsParametrosDaFuncao) {
     EXPECT_TRUE(entradas_de("X123").empty());
     EXPECT_TRUE(no_leiaute("D100"));
     EXPECT_FALSE(no_leiaute("X123"));
+}
+
+// Lines past 2^31 keep their numbers from the reading through the structural check to
+// the report, in text and in JSON.
+TEST(NumeroDeLinha, AlemDe2ElevadoA31) {
+    constexpr std::int64_t kLinha = (std::int64_t{1} << 31) + 5;
+    const std::string abertura = "|0000|006|0|||01072024|31072024|Mercearia|90807060000103|SP|3550308||00|2|";
+    const Linha primeira = analisa_linha(abertura, kLinha, Codificacao::Utf8);
+    EXPECT_EQ(primeira.numero, kLinha);
+    Estrutura estrutura(Abertura{}, true);
+    estrutura.processa(primeira);
+    estrutura.processa(analisa_linha(abertura, kLinha + 1, Codificacao::Utf8));
+    const std::vector<AchadoEstrutura> achados = estrutura.retira_achados();
+    ASSERT_EQ(achados.size(), 1u);
+    EXPECT_EQ(achados[0].linha, kLinha + 1);
+    EXPECT_EQ(achados[0].mensagem, "registro 0000 repetido (o primeiro está na linha 2147483653)");
+
+    Relatorio r;
+    r.comando = "validar";
+    r.acrescenta(achados[0].linha, "0000", TipoAchado::Estrutura, {achados[0].mensagem}, "ordem");
+    r.linhas_windows1252 = {kLinha};
+    std::ostringstream texto, json;
+    escreve_texto(r, texto);
+    escreve_json(r, json);
+    EXPECT_NE(texto.str().find("linha 2147483654 [0000] (ordem)"), std::string::npos) << texto.str();
+    EXPECT_NE(json.str().find("\"linha\": 2147483654"), std::string::npos);
+    EXPECT_EQ(texto.str().find("-2147483"), std::string::npos);
 }
 
 }  // namespace

@@ -65,8 +65,8 @@ void le(const std::string &bytes, EscolhaCodificacao escolha, bool ate_o_9999, s
     }
     exige(soma <= bytes.size());
     if (e.parou_no_9999()) exige(e.quantas() > 0 && e.linha(e.quantas() - 1).starts_with("|9999|"));
-    int anterior = 0;
-    for (const int n : e.lidas_como_windows1252) {
+    std::int64_t anterior = 0;
+    for (const std::int64_t n : e.lidas_como_windows1252) {
         exige(n > anterior && static_cast<std::size_t>(n) <= e.quantas());
         exige(e.codificacao_da_linha(static_cast<std::size_t>(n) - 1) == Codificacao::Windows1252);
         anterior = n;
@@ -78,7 +78,7 @@ void le(const std::string &bytes, EscolhaCodificacao escolha, bool ate_o_9999, s
     std::string_view texto;
     Codificacao codificacao;
     while (leitor.proxima(texto, codificacao)) {
-        const Linha l = analisa_linha(texto, static_cast<int>(leitor.lidas()), codificacao);
+        const Linha l = analisa_linha(texto, static_cast<std::int64_t>(leitor.lidas()), codificacao);
         exige(!vazia || l.vazia);
         exige(l.problema.empty() || l.campos.empty());
         exige(l.codigo.empty() || l.codigo.size() == 4);
@@ -86,13 +86,18 @@ void le(const std::string &bytes, EscolhaCodificacao escolha, bool ate_o_9999, s
         estrutura.processa(l);
     }
     exige(leitor.lidas() == e.quantas());
-    estrutura.encerra(static_cast<int>(e.quantas()));
+    estrutura.encerra(static_cast<std::int64_t>(e.quantas()));
     for (const AchadoEstrutura &a : estrutura.retira_achados()) {
         exige(a.linha >= 0 && static_cast<std::size_t>(a.linha) <= e.quantas());
         exige(!a.mensagem.empty() && utf8_valido(a.mensagem) && *nome(a.regra) != '\0');
     }
-    const DepoisDoFim d = examina_depois_do_fim(e.depois_do_fim());
-    exige(d.assinatura + d.estranhos <= e.depois_do_fim().size());
+    const Cauda &d = e.depois_do_fim();
+    std::uint64_t nas_assinaturas = 0;
+    for (const AssinaturaAchada &a : d.assinaturas()) {
+        exige(a.der.size() <= a.tamanho && a.posicao >= d.inicio() && a.marca.starts_with(Cauda::kMarca));
+        nas_assinaturas += a.tamanho;
+    }
+    exige(d.estranhos() + nas_assinaturas <= d.tamanho());
 }
 
 }  // namespace
