@@ -1,6 +1,7 @@
 // escrivex gerar: a draft in the layout's own form becomes a bookkeeping file. Every
 // line goes through the record function of its code; the closing records and block 9
 // are the tool's to write, from the library's own counts.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
