@@ -541,6 +541,46 @@ void mede_ferramenta(const Opcoes &o, const Bancada &bancada, const fs::path &ta
     }
 }
 
+// A file of `n` lines that the library rejects (a participant whose CNPJ is wrong), after
+// its 0000: the report of its findings, in text and in JSON.
+fs::path arquivo_de_rejeicoes(const fs::path &destino, int64_t n) {
+    std::ofstream saida(destino, std::ios::binary | std::ios::trunc);
+    saida << "|0000|006|0|||01072024|31072024|Empresa|90807060000103|SP|3550308||00|2|\r\n|0001|0|\r\n";
+    for (int64_t i = 0; i < n; ++i) saida << "|0150|P" << i << "|Participante|1058|12345678000100|||||||||\r\n";
+    if (!saida) throw std::runtime_error("não foi possível escrever " + destino.string());
+    return destino;
+}
+
+// The peak memory of validar over a file whose every line is rejected: it must not grow
+// with the number of findings (the report keeps each message's count and first lines,
+// and the JSON goes out as it comes).
+void mede_achados(const Opcoes &o, const Bancada &bancada, const fs::path &tabelas) {
+    if (o.cli.empty() || ::access(o.cli.c_str(), X_OK) != 0) return;
+    std::printf("\nFerramenta sobre arquivos de linhas rejeitadas (validar)\n");
+    std::printf("%10s %9s %9s %9s\n", "rejeitadas", "relatório", "segundos", "pico MiB");
+    constexpr int64_t kTamanhos[] = {30000, 300000};
+    int64_t picos[2][2] = {};
+    for (std::size_t t = 0; t < std::size(kTamanhos); ++t) {
+        const fs::path pasta = bancada.pasta() / ("achados-" + std::to_string(kTamanhos[t]));
+        fs::create_directories(pasta);
+        const fs::path arquivo = arquivo_de_rejeicoes(pasta / "Tributal.txt", kTamanhos[t]);
+        for (int json = 0; json < 2; ++json) {
+            std::vector<std::string> comando = {o.cli, "validar", arquivo.string(), "-t", tabelas.string()};
+            if (json) comando.push_back("--json");
+            const Execucao e = executa_programa(comando, false);
+            picos[t][json] = e.pico_kib;
+            std::printf("%10lld %9s %9.3f %9.1f\n", static_cast<long long>(kTamanhos[t]), json ? "json" : "texto",
+                        e.segundos, static_cast<double>(e.pico_kib) / 1024.0);
+        }
+        if (!o.mantem) fs::remove_all(pasta);
+    }
+    for (int json = 0; json < 2; ++json) {
+        const double aumento = 100.0 * static_cast<double>(picos[1][json] - picos[0][json]) / static_cast<double>(picos[0][json]);
+        std::printf("  %s, pico de memória com 300000 achados contra 30000: %+.1f%% (meta: até 10%%): %s\n",
+                    json ? "--json" : "texto", aumento, veredito(aumento <= 10.0));
+    }
+}
+
 int executa(const Opcoes &o) {
     // Tables that will not do stop the run before any work.
     if (!o.tabelas.empty()) le_codigos(o.tabelas);
@@ -561,6 +601,7 @@ int executa(const Opcoes &o) {
     conta_instrucoes(o, bancada, tabelas);
     std::fflush(stdout);
     mede_ferramenta(o, bancada, tabelas);
+    mede_achados(o, bancada, tabelas);
     std::fflush(stdout);
     if (bancada.limpa()) return 0;
     pasta.mantem();

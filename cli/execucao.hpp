@@ -22,6 +22,7 @@ struct Opcoes {
     bool json = false;
     bool estrutura = true;  // validar: the finer structural checks (off with --sem-estrutura)
     bool conferencia = true;  // the library's review across records (off with --sem-conferencia)
+    bool todos = false;  // every line of each message in the text report (--todos)
 };
 
 // Exit codes.
@@ -76,26 +77,42 @@ struct Argumentos {
     // argumentos_de over the fields of `l`; false, with the reason, as it.
     bool de(const Registro &r, const Linha &l, std::string &problema) {
         campos.assign(l.campos.begin(), l.campos.end());
-        return argumentos_de(r, campos, valores, problema);
+        return de(r, problema);
+    }
+    // The same over `campos` as they stand.
+    bool de(const Registro &r, std::string &problema) { return argumentos_de(r, campos, valores, problema); }
+
+    // The fields of `l`, a line of a record of an older layout, in the newest layout's
+    // shape (RegistroLeiaute::no_mais_recente): the fields it added are empty.
+    void no_mais_recente(const std::vector<int> &lugares, const Linha &l) {
+        campos.clear();
+        for (const int k : lugares)
+            campos.push_back(k < 0 ? std::string_view() : std::string_view(l.campos[static_cast<std::size_t>(k)]));
     }
 };
 
 // A line longer than any record, which came cut: refused whole.
 void recusa_longa(Linha &l, std::uint64_t bytes);
 
+// The encoding of an input read partly as UTF-8 and partly as Windows-1252.
+inline constexpr std::string_view kUtf8EWindows1252 = "UTF-8 e Windows-1252";
+
 // The report of a run over the input, whose lines go one by one, in order, to a
 // processor (the generator or the validator) built over the session and the report;
 // then the processor closes, and so does the generation. An input that could no longer
 // be read midway is a failure of the run, and the processor does not close: a file
-// written from part of a draft must not look finished.
+// written from part of a draft must not look finished. With `json`, the findings are
+// written there as they come (escreve_json finishes the report).
 template <class Processador>
 Relatorio percorre(Sessao &sessao, const char *comando, const Opcoes &opcoes, Leitor &leitor,
-                   const std::string &destino) {
+                   const std::string &destino, std::ostream *json = nullptr) {
     Relatorio r;
     r.comando = comando;
     r.arquivo = caminho_legivel(opcoes.entrada);
     r.saida = caminho_legivel(opcoes.saida);
     r.conferencia_ativa = opcoes.conferencia;
+    r.todos = opcoes.todos;
+    if (json) r.abre_json(*json);
     {
         Processador processador(sessao, r, opcoes, leitor);
         Progresso progresso(leitor.tamanho());
@@ -114,8 +131,11 @@ Relatorio percorre(Sessao &sessao, const char *comando, const Opcoes &opcoes, Le
             r.acrescenta_falha(leitor.falha());
     }
     r.linhas = static_cast<long long>(leitor.lidas());
-    r.codificacao = nome(leitor.codificacao());
     r.linhas_windows1252 = leitor.lidas_como_windows1252();
+    // A UTF-8 input with lines that had to be read as Windows-1252 is both.
+    r.codificacao = leitor.codificacao() == Codificacao::Utf8 && !r.linhas_windows1252.empty()
+                        ? std::string(kUtf8EWindows1252)
+                        : std::string(nome(leitor.codificacao()));
     sessao.finaliza();
     recolhe_falhas(r, sessao);
     if (r.conferencia_ativa) recolhe_conferencia(r);

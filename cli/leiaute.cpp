@@ -11,10 +11,11 @@ namespace escrivex::cli {
 
 namespace {
 
-// The versions that record 0000 may declare, with the table that describes each. Layout
-// 004 changed no record of 003. Version 002 is 003's records without blocks I and P,
-// which came with 003 (the published example of 002 has neither; its lines have the
-// field counts of 003).
+// The versions that record 0000 may declare, with the table that describes each. Two have
+// no table of their own, being derived from the nearest: layout 004 changed no record of
+// 003 (the practical guide's list of changes per layout names none); version 002 is 003's
+// records without blocks I and P, which came with 003 (the published example of 002 has
+// neither; its lines have the field counts of 003).
 struct Versao {
     std::string_view cod_ver;
     std::string_view tabela;
@@ -27,7 +28,7 @@ constexpr Versao kVersoes[] = {
     {"005", "005", ""},
     {"006", "006", ""},
 };
-constexpr std::string_view kMaisRecente = "006";
+constexpr std::string_view kMaisRecente = "006";  // the last of kVersoes
 
 // Date fields that the layout ties to the period of 0000: the consolidations and daily
 // summaries cover days of the period; a document may be booked after the month of its
@@ -107,9 +108,26 @@ const TextoLeiaute &texto_da_tabela(std::string_view tabela) {
     throw std::logic_error("tabela de leiaute ausente: " + std::string(tabela));
 }
 
+// Where each field of the newest layout's record stands in a line of `r`; empty when the
+// records have the same fields. Every field of an older layout keeps its name in the
+// newest: none is lost on the way.
+std::vector<int> no_mais_recente(const RegistroLeiaute &r, const RegistroLeiaute &recente) {
+    const auto mesmo_nome = [](const CampoLeiaute &a, const CampoLeiaute &b) { return a.nome == b.nome; };
+    if (std::equal(r.campos.begin(), r.campos.end(), recente.campos.begin(), recente.campos.end(), mesmo_nome))
+        return {};
+    std::vector<int> lugares;
+    for (std::size_t k = 1; k < recente.campos.size(); ++k) {
+        const auto it = std::find_if(r.campos.begin() + 1, r.campos.end(),
+                                     [&](const CampoLeiaute &c) { return c.nome == recente.campos[k].nome; });
+        lugares.push_back(it == r.campos.end() ? -1 : static_cast<int>(it - r.campos.begin()) - 1);
+    }
+    return lugares;
+}
+
 }  // namespace
 
-Leiaute::Leiaute(std::string versao, std::string_view tsv, std::string_view sem_blocos) : versao_(std::move(versao)) {
+Leiaute::Leiaute(std::string versao, std::string_view tsv, std::string_view sem_blocos, const Leiaute *mais_recente)
+    : versao_(std::move(versao)) {
     bool cabecalho = true;
     while (!tsv.empty()) {
         const std::size_t fim = tsv.find('\n');
@@ -163,6 +181,9 @@ Leiaute::Leiaute(std::string versao, std::string_view tsv, std::string_view sem_
         r.pai = pai->indice;
         r.nivel = pai->nivel + 1;
     }
+    if (!mais_recente) return;
+    for (RegistroLeiaute &r : registros_)
+        if (const RegistroLeiaute *novo = mais_recente->busca(r.codigo)) r.no_mais_recente = no_mais_recente(r, *novo);
 }
 
 const RegistroLeiaute *Leiaute::busca(std::string_view codigo) const {
@@ -177,9 +198,13 @@ namespace {
 struct Leiautes {
     std::vector<std::unique_ptr<Leiaute>> por_versao;  // in the order of kVersoes
     Leiautes() {
+        const Versao &ultima = kVersoes[std::size(kVersoes) - 1];
+        auto recente = std::make_unique<Leiaute>(std::string(ultima.cod_ver), texto_da_tabela(ultima.tabela).tsv);
         for (const Versao &v : kVersoes)
-            por_versao.push_back(
-                std::make_unique<Leiaute>(std::string(v.cod_ver), texto_da_tabela(v.tabela).tsv, v.sem_blocos));
+            por_versao.push_back(&v == &ultima ? std::move(recente)
+                                               : std::make_unique<Leiaute>(std::string(v.cod_ver),
+                                                                           texto_da_tabela(v.tabela).tsv,
+                                                                           v.sem_blocos, recente.get()));
     }
 };
 

@@ -41,11 +41,19 @@ struct RegistroLeiaute {
     // `situacao`) carries only the fields of its identity: the others may be empty.
     std::size_t situacao = 0;  // 0: the record has no such situations
     std::vector<std::string> situacoes_sem_valores;
+    // A line of an older layout in the newest layout's shape: for each field after the
+    // code of the newest layout's record, the place (0-based, after the code) of the field
+    // of the same name in a line of this record, -1 for a field that this layout lacks.
+    // Empty when the two records have the same fields.
+    std::vector<int> no_mais_recente;
 };
 
 class Leiaute {
 public:
-    Leiaute(std::string versao, std::string_view tsv, std::string_view sem_blocos = {});
+    // `mais_recente`: the newest layout, whose shapes the records of this one are mapped to
+    // (RegistroLeiaute::no_mais_recente); none for the newest itself.
+    Leiaute(std::string versao, std::string_view tsv, std::string_view sem_blocos = {},
+            const Leiaute *mais_recente = nullptr);
 
     const std::string &versao() const { return versao_; }
     // The blocks in file order.

@@ -2,7 +2,11 @@
 // bookkeeping file (gerar), and a file from any program is replayed and checked (validar).
 #include <CLI/CLI.hpp>
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "execucao.hpp"
@@ -65,6 +69,8 @@ void opcoes_comuns(Comando &c, const char *explicacao) {
     c.app->add_flag("--sem-conferencia", c.sem_conferencia,
                     "Não faz a conferência entre registros (nem grava conferencia.txt)");
     c.app->add_flag("--json", c.opcoes.json, "Relatório em JSON, para outros programas");
+    c.app->add_flag("--todos", c.opcoes.todos,
+                    "Todas as linhas de cada mensagem no relatório (senão, as 10 primeiras)");
     c.app->footer(std::string("\n") + explicacao + "\n\n" + kConferencia +
                   "\n\nCom --codificacao auto, cada linha é lida como UTF-8 quando é UTF-8 válido, senão como\n"
                   "Windows-1252; numa entrada em UTF-8, o relatório diz quais linhas foram lidas como\n"
@@ -154,9 +160,43 @@ std::string traduz_erro(const CLI::ParseError &e, const CLI::App &app) {
     return std::string("argumentos inválidos (") + e.what() + ")";
 }
 
+// A program that asked for JSON reads standard output as JSON, even when the call itself
+// was wrong: the error goes there too, as a report of its own (and to standard error as
+// text, for a person).
+bool pediu_json(int argc, char **argv) {
+    return std::any_of(argv + 1, argv + argc, [](const char *a) { return std::string_view(a) == "--json"; });
+}
+
+void erro_em_json(const std::string &comando, const std::string &mensagem) {
+    nlohmann::ordered_json j;
+    j["comando"] = comando.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(comando);
+    j["erro"] = mensagem;
+    j["codigo_saida"] = kErroDeUso;
+    std::cout << j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+}
+
+bool json = false;  // --json somewhere among the arguments
+
 int uso(const std::string &nome, const std::string &motivo) {
     std::cerr << nome << ": " << motivo << "\nUse " << nome << " --help para ver as opções.\n";
+    if (json) erro_em_json(nome.starts_with("escrivex ") ? nome.substr(9) : "", motivo);
     return kErroDeUso;
+}
+
+// A subcommand's run; with --json, a set-up error (exit 2) is reported as JSON as well.
+template <class Execucao>
+int roda(const char *comando, const Opcoes &opcoes, Execucao executa) {
+    if (!opcoes.json) return executa(opcoes, std::cout, std::cerr);
+    std::ostringstream erros;
+    const int codigo = executa(opcoes, std::cout, erros);
+    std::cerr << erros.str();
+    if (codigo == kErroDeUso) {
+        std::string mensagem = erros.str();
+        while (!mensagem.empty() && mensagem.back() == '\n') mensagem.pop_back();
+        if (mensagem.starts_with("escrivex: ")) mensagem.erase(0, 10);
+        erro_em_json(comando, mensagem);
+    }
+    return codigo;
 }
 
 }  // namespace
@@ -168,7 +208,8 @@ int main(int argc, char **argv) {
     traduz(app);
     app.footer(kRodape);
     bool versao = false;
-    app.add_flag("--versao", versao, "Mostra a versão e sai");
+    app.add_flag("--versao,--version", versao, "Mostra a versão e sai");
+    json = pediu_json(argc, argv);
     Comando gerar, validar;
     declara_gerar(app, gerar);
     declara_validar(app, validar);
@@ -188,16 +229,17 @@ int main(int argc, char **argv) {
         if (gerar.app->parsed()) {
             if (const auto m = confere(gerar, true, "rascunho (RASCUNHO)"); !m.empty()) return uso("escrivex gerar", m);
             gerar.opcoes.conferencia = !gerar.sem_conferencia;
-            return executa_gerar(gerar.opcoes, std::cout, std::cerr);
+            return roda("gerar", gerar.opcoes, executa_gerar);
         }
         if (validar.app->parsed()) {
             if (const auto m = confere(validar, false, "arquivo (ARQUIVO)"); !m.empty()) return uso("escrivex validar", m);
             validar.opcoes.estrutura = !validar.sem_estrutura;
             validar.opcoes.conferencia = !validar.sem_conferencia;
-            return executa_validar(validar.opcoes, std::cout, std::cerr);
+            return roda("validar", validar.opcoes, executa_validar);
         }
     } catch (const std::exception &e) {
         std::cerr << "escrivex: erro interno: " << e.what() << "\n";
+        if (json) erro_em_json("", std::string("erro interno: ") + e.what());
         return kErroDeUso;
     }
     return uso("escrivex", "indique o subcomando: gerar ou validar");

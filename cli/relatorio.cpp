@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <utility>
 
 #include "biblioteca.hpp"
 #include "codificacao.hpp"
@@ -36,30 +39,47 @@ std::string prefixo(const Achado &a) {
     return "[" + a.registro + ", calculado pela ferramenta]: ";
 }
 
+// The findings of a message beyond the lines kept, and those of messages not kept at all.
+void lista_nao_guardados(const Relatorio &r, std::ostream &o, std::initializer_list<TipoAchado> tipos) {
+    const auto do_grupo = [&](TipoAchado t) { return std::find(tipos.begin(), tipos.end(), t) != tipos.end(); };
+    for (const auto &[chave, m] : r.por_mensagem)
+        if (do_grupo(m.tipo) && m.vezes > m.guardadas)
+            o << "  [" << m.registro << "] mais " << plural(m.vezes - m.guardadas, "linha", "linhas")
+              << " com a mensagem \"" << m.texto << "\" (todas com --todos)\n";
+    long long outros = 0;
+    for (const TipoAchado t : tipos) outros += r.sem_mensagem_guardada[static_cast<std::size_t>(t)];
+    if (outros > 0) o << "  mais " << plural(outros, "achado", "achados") << " de outras mensagens (todos com --todos)\n";
+}
+
 void lista_achados(const Relatorio &r, std::ostream &o, const char *titulo, std::initializer_list<TipoAchado> tipos) {
-    bool algum = false;
+    long long n = 0;
+    for (const TipoAchado t : tipos) n += r.quantos(t);
+    if (n == 0) return;
+    o << "\n" << titulo << "\n";
     for (const Achado &a : r.achados) {
         if (std::find(tipos.begin(), tipos.end(), a.tipo) == tipos.end()) continue;
-        if (!algum) o << "\n" << titulo << "\n";
-        algum = true;
         for (const std::string &m : a.mensagens) o << "  " << prefixo(a) << m << "\n";
     }
+    lista_nao_guardados(r, o, tipos);
 }
 
 // Lines of record types that the library does not write, grouped by type, under the
 // reason they share.
 void lista_sem_funcao(const Relatorio &r, std::ostream &o, const std::string &motivo, const char *titulo) {
-    std::map<std::string, std::vector<std::int64_t>> linhas_por_tipo;
+    std::map<std::string, std::pair<long long, std::vector<std::int64_t>>> linhas_por_tipo;  // how many, the first
+    for (const auto &[chave, m] : r.por_mensagem)
+        if (m.tipo == TipoAchado::SemFuncao && m.texto == motivo) linhas_por_tipo[m.registro].first = m.vezes;
+    if (linhas_por_tipo.empty()) return;
     for (const Achado &a : r.achados)
         if (a.tipo == TipoAchado::SemFuncao && !a.mensagens.empty() && a.mensagens.front() == motivo)
-            linhas_por_tipo[a.registro].push_back(a.linha);
-    if (linhas_por_tipo.empty()) return;
+            linhas_por_tipo[a.registro].second.push_back(a.linha);
     o << "\n" << titulo << "\n";
-    constexpr std::size_t kMostradas = 10;
-    for (const auto &[codigo, linhas] : linhas_por_tipo) {
-        o << "  " << codigo << ": " << plural(static_cast<long long>(linhas.size()), "linha", "linhas") << " (";
-        for (std::size_t i = 0; i < linhas.size() && i < kMostradas; ++i) o << (i ? ", " : "") << linhas[i];
-        if (linhas.size() > kMostradas) o << ", ...";
+    const std::size_t mostradas = r.todos ? SIZE_MAX : static_cast<std::size_t>(kPrimeirasLinhas);
+    for (const auto &[codigo, par] : linhas_por_tipo) {
+        const auto &[vezes, linhas] = par;
+        o << "  " << codigo << ": " << plural(vezes, "linha", "linhas") << " (";
+        for (std::size_t i = 0; i < linhas.size() && i < mostradas; ++i) o << (i ? ", " : "") << linhas[i];
+        if (vezes > static_cast<long long>(std::min(linhas.size(), mostradas))) o << ", ...";
         o << ")\n";
     }
 }
@@ -78,9 +98,10 @@ void aviso_de_codificacao(const Relatorio &r, std::ostream &o) {
 }
 
 void lista_estrutura(const Relatorio &r, std::ostream &o) {
-    const auto n = std::count_if(r.achados.begin(), r.achados.end(),
-                                 [](const Achado &a) { return a.tipo == TipoAchado::Estrutura; });
-    o << "\nEstrutura conferida pelo leiaute " << r.leiaute
+    const long long n = r.quantos(TipoAchado::Estrutura);
+    o << (gerar(r) ? "\nEstrutura do arquivo gravado (linhas dele) conferida pelo leiaute "
+                   : "\nEstrutura conferida pelo leiaute ")
+      << r.leiaute
       << (r.estrutura ? "" : " (--sem-estrutura: só o início, o fim e os blocos do arquivo)") << ": "
       << (n == 0 ? "nenhum achado.\n" : plural(n, "achado", "achados") + ":\n");
     for (const Achado &a : r.achados) {
@@ -92,15 +113,16 @@ void lista_estrutura(const Relatorio &r, std::ostream &o) {
         for (const std::string &m : a.mensagens) o << ": " << m;
         o << "\n";
     }
+    lista_nao_guardados(r, o, {TipoAchado::Estrutura});
 }
 
 // What fails a run besides the review: rejections, lines not passed on, structural
 // findings, closing totals that differ and failures.
 bool outros_achados(const Relatorio &r) {
-    const bool achou = std::any_of(r.achados.begin(), r.achados.end(), [](const Achado &a) {
-        return a.tipo == TipoAchado::Erro || a.tipo == TipoAchado::Formato || a.tipo == TipoAchado::SemFuncao ||
-               a.tipo == TipoAchado::Estrutura;
-    });
+    const bool achou = r.quantos(TipoAchado::Erro) + r.quantos(TipoAchado::Formato) +
+                           r.quantos(TipoAchado::SemFuncao) + r.quantos(TipoAchado::Estrutura) +
+                           r.quantos(TipoAchado::Orfao) >
+                       0;
     const bool difere =
         std::any_of(r.conferencias.begin(), r.conferencias.end(), [](const Conferencia &c) { return !c.confere(); });
     return achou || difere || !r.falhas.empty();
@@ -204,8 +226,12 @@ void rodape_gerar(const Relatorio &r, std::ostream &o) {
 void rodape_validar(const Relatorio &r, std::ostream &o) {
     const bool com_conferencia =
         std::find(r.arquivos_gravados.begin(), r.arquivos_gravados.end(), "conferencia.txt") != r.arquivos_gravados.end();
+    const bool gravou =
+        std::find(r.arquivos_gravados.begin(), r.arquivos_gravados.end(), "Tributal.txt") != r.arquivos_gravados.end();
     if (r.saida.empty())
         o << "\nA reprodução foi gravada num diretório temporário, já removido (use -s para guardá-la).\n";
+    else if (!gravou || !r.falhas.empty())
+        o << "\nA reprodução não pôde ser gravada inteira em " << r.saida << ": veja as falhas de gravação acima.\n";
     else
         o << "\nReprodução gravada em " << r.saida << " (Tributal.txt, erro.txt, log.txt"
           << (com_conferencia ? ", conferencia.txt" : "") << ").\n";
@@ -214,8 +240,22 @@ void rodape_validar(const Relatorio &r, std::ostream &o) {
     if (r.erros_da_conferencia() > 0) o << "A conferência entre registros achou erros: veja acima.\n";
 }
 
+// A value of the report at a depth of `nivel` indentations of two blanks.
+std::string indentado(const Json &j, int nivel) {
+    std::string texto = j.dump(2, ' ', false, Json::error_handler_t::replace);
+    const std::string recuo = "\n" + std::string(static_cast<std::size_t>(nivel) * 2, ' ');
+    for (std::size_t p = texto.find('\n'); p != std::string::npos; p = texto.find('\n', p + recuo.size()))
+        texto.replace(p, 1, recuo);
+    return texto;
+}
+
+// Messages are UTF-8 already; a path given in another encoding is written with
+// replacement characters rather than failing the report.
+std::string texto_json(const std::string &t) { return Json(t).dump(-1, ' ', false, Json::error_handler_t::replace); }
+
 Json achado_json(const Achado &a) {
-    static constexpr const char *kTipos[] = {"erro", "observacao", "formato", "sem_funcao", "aviso", "estrutura"};
+    static constexpr const char *kTipos[] = {"erro",  "observacao", "formato", "sem_funcao",
+                                             "aviso", "estrutura",  "orfao"};
     Json j;
     j["linha"] = a.linha;
     j["registro"] = a.registro;
@@ -285,7 +325,35 @@ Json assinatura_json(const AssinaturaConferida &a) {
 
 void Relatorio::acrescenta(std::int64_t linha, std::string registro, TipoAchado tipo, std::vector<std::string> mensagens,
                            std::string regra) {
-    achados.push_back({linha, std::move(registro), tipo, std::move(mensagens), std::move(regra)});
+    Achado a{linha, std::move(registro), tipo, std::move(mensagens), std::move(regra)};
+    ++por_tipo[static_cast<std::size_t>(tipo)];
+    if (json) {
+        *json << (std::exchange(algum_no_json, true) ? ",\n    " : "\n    ") << indentado(achado_json(a), 2);
+        if (!todos) return;  // the report is JSON: nothing more to keep
+    }
+    // A message is its type, record, rule and texts; the line is not part of it.
+    std::string chave = std::to_string(static_cast<int>(tipo)) + '\x1F' + a.registro + '\x1F' + a.regra;
+    for (const std::string &m : a.mensagens) chave += '\x1F' + m;
+    auto it = por_mensagem.find(chave);
+    if (it == por_mensagem.end()) {
+        if (!todos && por_mensagem.size() >= kMensagensGuardadas) {
+            ++sem_mensagem_guardada[static_cast<std::size_t>(tipo)];
+            return;
+        }
+        it = por_mensagem.emplace(std::move(chave), Mensagem{tipo, a.registro, a.mensagens.empty() ? "" : a.mensagens.front()})
+                 .first;
+    }
+    Mensagem &m = it->second;
+    ++m.vezes;
+    if (!todos && m.guardadas >= kPrimeirasLinhas) return;
+    ++m.guardadas;
+    achados.push_back(std::move(a));
+}
+
+void Relatorio::abre_json(std::ostream &o) {
+    json = &o;
+    o << "{\n  \"comando\": " << Json(comando).dump() << ",\n  \"arquivo\": " << texto_json(arquivo)
+      << ",\n  \"saida\": " << (saida.empty() ? "null" : texto_json(saida)) << ",\n  \"achados\": [";
 }
 
 // A file that cannot be written fails at every call: one entry per message, counted.
@@ -326,9 +394,10 @@ void escreve_texto(const Relatorio &r, std::ostream &o) {
     o << (gerar(r) ? "Rascunho " : "Arquivo ") << r.arquivo << " (" << r.codificacao << ", "
       << plural(r.linhas, "linha", "linhas") << ")\n";
     aviso_de_codificacao(r, o);
-    if (!gerar(r)) lista_estrutura(r, o);
+    lista_estrutura(r, o);
     lista_achados(r, o, gerar(r) ? "Linhas não gravadas:" : "Linhas rejeitadas ou fora do formato:",
                   {TipoAchado::Erro, TipoAchado::Formato});
+    lista_achados(r, o, "Linhas gravadas sob outro registro pai (o seu não foi gravado):", {TipoAchado::Orfao});
     lista_sem_funcao(r, o, kSemFuncao, "Registros que a biblioteca ainda não escreve (linhas não passadas):");
     lista_sem_funcao(r, o, kForaDoLeiaute, "Registros inexistentes no leiaute (linhas não passadas):");
     if (!gerar(r)) lista_achados(r, o, "Observações:", {TipoAchado::Observacao});
@@ -354,22 +423,27 @@ void escreve_texto(const Relatorio &r, std::ostream &o) {
 }
 
 void escreve_json(const Relatorio &r, std::ostream &o) {
+    // A report whose findings were not written as they came writes them now.
+    if (!r.json) {
+        Relatorio copia = r;
+        copia.json = nullptr;
+        copia.abre_json(o);
+        for (const Achado &a : r.achados)
+            o << (std::exchange(copia.algum_no_json, true) ? ",\n    " : "\n    ") << indentado(achado_json(a), 2);
+        return escreve_json(copia, o);
+    }
+    o << (r.algum_no_json ? "\n  ]" : "]");
     Json j;
-    j["comando"] = r.comando;
-    j["arquivo"] = r.arquivo;
     j["codificacao"] = r.codificacao;
     j["linhas_windows1252"] = r.linhas_windows1252;
-    j["saida"] = r.saida.empty() ? Json(nullptr) : Json(r.saida);
     j["linhas"] = r.linhas;
     j["linhas_gravadas"] = r.linhas_gravadas;
+    j["leiaute"] = r.leiaute;
+    j["estrutura"] = r.estrutura;
     if (!gerar(r)) {
-        j["leiaute"] = r.leiaute;
-        j["estrutura"] = r.estrutura;
         j["assinaturas"] = Json::array();
         for (const AssinaturaConferida &a : r.assinaturas) j["assinaturas"].push_back(assinatura_json(a));
     }
-    j["achados"] = Json::array();
-    for (const Achado &a : r.achados) j["achados"].push_back(achado_json(a));
     j["encerramento"] = Json::array();
     for (const Conferencia &c : r.conferencias) j["encerramento"].push_back(conferencia_json(c));
     j["conferencia"] = Json::array();
@@ -396,9 +470,8 @@ void escreve_json(const Relatorio &r, std::ostream &o) {
     j["falhas"] = Json::array();
     for (const auto &[texto, vezes] : r.falhas) j["falhas"].push_back({{"mensagem", texto}, {"vezes", vezes}});
     j["codigo_saida"] = r.codigo_saida();
-    // Messages are UTF-8 already; a path given in another encoding is written with
-    // replacement characters rather than failing the report.
-    o << j.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+    for (const auto &[chave, valor] : j.items()) o << ",\n  " << texto_json(chave) << ": " << indentado(valor, 1);
+    o << "\n}\n";
 }
 
 }  // namespace escrivex::cli

@@ -20,8 +20,16 @@ enum class TipoAchado {
     Formato,      // the tool could not pass the line on (form, field count, encoding, order)
     SemFuncao,    // a record type that the library does not write (yet), or none of the layout
     Aviso,        // the tool left out a line on purpose
-    Estrutura,    // validar: the file's structure is not the layout's (order, hierarchy, fields)
+    Estrutura,    // the file's structure is not the layout's (order, hierarchy, fields); for
+                  // gerar, of the file written, and its line is one of that file
+    Orfao,        // gerar: a line written after its parent's line was not, under another parent
 };
+inline constexpr std::size_t kTiposDeAchado = 7;
+
+// Lines kept of each message for the text report (all of them with --todos), and the
+// messages told apart: beyond these, findings are only counted.
+inline constexpr long long kPrimeirasLinhas = 10;
+inline constexpr std::size_t kMensagensGuardadas = 10000;
 
 // The reasons of SemFuncao findings.
 inline constexpr const char *kSemFuncao = "registro sem função na biblioteca (ainda)";
@@ -81,6 +89,15 @@ struct ResumoRegistro {
     long long rejeitadas = 0;  // ... that were rejected
 };
 
+// The findings of one message (its type, record and texts): how many lines have it.
+struct Mensagem {
+    TipoAchado tipo = TipoAchado::Erro;
+    std::string registro;
+    std::string texto;  // the first of its texts
+    long long vezes = 0;
+    long long guardadas = 0;  // lines of it kept in Relatorio::achados
+};
+
 struct Relatorio {
     std::string comando;       // "gerar" or "validar"
     std::string arquivo;       // the input, as given
@@ -89,7 +106,13 @@ struct Relatorio {
     std::string saida;         // the output directory kept; empty for a scratch one
     long long linhas = 0;      // lines of the input
     long long linhas_gravadas = 0;  // lines of the bookkeeping file written
+    // The findings kept: the first lines of each message, every one with `todos`. With a
+    // JSON output open, every finding goes there as it comes.
     std::vector<Achado> achados;
+    bool todos = false;
+    std::array<long long, kTiposDeAchado> por_tipo{};  // every finding, by TipoAchado
+    std::map<std::string, Mensagem> por_mensagem;       // by type, record, rule and texts
+    std::array<long long, kTiposDeAchado> sem_mensagem_guardada{};  // beyond kMensagensGuardadas
     std::vector<Conferencia> conferencias;
     // The review across records: whether it ran (not with --sem-conferencia), whether it
     // reached the line of 9999, where the checks of the whole file run, and its findings.
@@ -102,14 +125,21 @@ struct Relatorio {
     // Failures to write, as the library reported them (UTF-8), each with how many times.
     std::vector<std::pair<std::string, long long>> falhas;
     std::vector<std::string> arquivos_gravados;  // files of the output directory kept
-    // validar: the layout version of the structural checks, whether the finer ones ran,
-    // and the digital signatures after 9999.
+    // The layout version of the structural checks (of the file written, for gerar), whether
+    // the finer ones ran, and the digital signatures after 9999 (validar).
     std::string leiaute;
     bool estrutura = false;
     std::vector<AssinaturaConferida> assinaturas;
+    // The JSON output that the findings go to as they come (abre_json); null when none.
+    std::ostream *json = nullptr;
+    bool algum_no_json = false;
 
     void acrescenta(std::int64_t linha, std::string registro, TipoAchado tipo, std::vector<std::string> mensagens,
                     std::string regra = {});
+    long long quantos(TipoAchado tipo) const { return por_tipo[static_cast<std::size_t>(tipo)]; }
+    // From here on every finding is written to `o` as JSON when it comes (escreve_json
+    // closes the report): the findings of a large file take no memory.
+    void abre_json(std::ostream &o);
     void acrescenta_falha(std::string mensagem);
     // The review's findings of severity erro.
     long long erros_da_conferencia() const;

@@ -23,7 +23,19 @@ namespace {
 
 std::size_t indice(int ordem) { return static_cast<std::size_t>(ordem); }
 
+// The library's observation of a value cut to the size of its field (Windows-1252; this
+// part is ASCII).
+constexpr std::string_view kValorCortado = "Quantidade de caracteres maior que o permitido";
+
 bool fechamento(std::string_view codigo) { return codigo.ends_with("990") || codigo == "9999"; }
+
+// The field counts a line may have: today's, and the file's layout's own when it differs.
+std::string aceitos(std::string_view codigo, const RegistroLeiaute *proprio) {
+    std::string texto = campos_aceitos(codigo);
+    if (proprio && !proprio->no_mais_recente.empty())
+        texto += " (" + std::to_string(proprio->campos.size() - 1) + " no leiaute do arquivo)";
+    return texto;
+}
 
 // A directory of its own for a replay nobody asked to keep, removed at the end.
 class DiretorioTemporario {
@@ -88,6 +100,7 @@ private:
     Resultado chama(const Linha &l, const Registro &r, std::span<const std::string_view> argumentos,
                     bool com_linhas, int indice_do_tipo = -1);
     void nao_passada(const Linha &l, int ordem, TipoAchado tipo, std::string motivo);
+    void valores_cortados(const Linha &l, const Resultado &res);
 
     Sessao &s_;
     Relatorio &r_;
@@ -126,13 +139,20 @@ void Validador::nao_passada(const Linha &l, int ordem, TipoAchado tipo, std::str
 }
 
 void Validador::reproduz(const Linha &l, int indice_do_tipo, int ordem) {
-    const Registro *r = entrada_para(indice_do_tipo, l.campos.size());
+    // A line of an older layout, in its own shape, goes to the record function in today's
+    // shape, field by field by name.
+    const RegistroLeiaute *proprio = estrutura_.leiaute().busca(l.codigo);
+    if (proprio && !proprio->no_mais_recente.empty() && l.campos.size() + 1 == proprio->campos.size())
+        argumentos_.no_mais_recente(proprio->no_mais_recente, l);
+    else
+        argumentos_.campos.assign(l.campos.begin(), l.campos.end());
+    const Registro *r = entrada_para(indice_do_tipo, argumentos_.campos.size());
     if (!r)
         return nao_passada(l, ordem, TipoAchado::Formato,
                            "a linha tem " + std::to_string(l.campos.size()) + " campos depois do código; o registro " +
-                               l.codigo + " tem " + campos_aceitos(l.codigo));
+                               l.codigo + " tem " + aceitos(l.codigo, proprio));
     std::string problema;
-    if (!argumentos_.de(*r, l, problema)) return nao_passada(l, ordem, TipoAchado::Formato, problema);
+    if (!argumentos_.de(*r, problema)) return nao_passada(l, ordem, TipoAchado::Formato, problema);
     if (!chama(l, *r, argumentos_.valores, false, indice_do_tipo).gravada) nao_gravadas_.conta(l.codigo, ordem);
 }
 
@@ -231,7 +251,17 @@ Resultado Validador::chama(const Linha &l, const Registro &r, std::span<const st
     Resultado res = s_.chama(r, argumentos, com_linhas);
     ++(res.gravada ? g.gravadas : g.rejeitadas);
     registra(r_, s_, l.numero, r, res);
+    valores_cortados(l, res);
     return res;
+}
+
+// A value longer than the record writes is written cut: the file replayed is then not the
+// file checked, which is a finding of the file, not a remark.
+void Validador::valores_cortados(const Linha &l, const Resultado &res) {
+    for (const std::string &o : res.mensagens.observacoes)
+        if (o.find(kValorCortado) != std::string::npos)
+            r_.acrescenta(l.numero, l.codigo, TipoAchado::Formato,
+                          {"valor mais longo que o permitido, gravado cortado na reprodução: " + mensagem_legivel(o)});
 }
 
 void Validador::achados_de_estrutura() {
@@ -283,7 +313,7 @@ int executa_validar(const Opcoes &opcoes, std::ostream &saida, std::ostream &err
     sessao.define_conferencia(opcoes.conferencia);
     if (!inicia(sessao, destino, opcoes.tabelas, erros)) return kErroDeUso;
 
-    Relatorio r = percorre<Validador>(sessao, "validar", opcoes, *entrada, destino);
+    Relatorio r = percorre<Validador>(sessao, "validar", opcoes, *entrada, destino, opcoes.json ? &saida : nullptr);
     if (temporario) r.arquivos_gravados.clear();
     if (opcoes.json)
         escreve_json(r, saida);

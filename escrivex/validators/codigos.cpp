@@ -158,10 +158,12 @@ constexpr std::string_view kCOD_CRED = "101-109 199 201-208 299 301-308 399";
 
 constexpr std::string_view kTP_CHC = "01-04 06-14 16-20 91 92 93 99";
 
-// In their stored order.
+// In their stored order. Table 4.1.1 as the SPED tables publish it today: 66, the
+// electronic energy invoice (NF3e, Ajuste SINIEF 1/2019), came with layout 006, whose C500
+// has its key (CHV_DOCe); the practical guide 1.35 of 18/06/2021 lists it for C500.
 constexpr std::string_view kModelosDocumentoFiscal =
     "01 1B 02 2D 2E 04 06 07 08 8B 09 10 11 13 14 15 17 16 18 19 20 21 22 23 24 25 26 27 28 29 "
-    "30 55 57 59 60 63 65 67";
+    "30 55 57 59 60 63 65 66 67";
 
 constexpr std::string_view kAtividadesEconomicas =
     "00000010 00000020 00000030 39262000 40150000 41040000 41050000 41060000 41070000 "
@@ -419,7 +421,7 @@ constexpr std::size_t quantos(std::string_view lista) {
 static_assert(quantos(kCST) == 33);
 static_assert(quantos(kCOD_CRED) == 28);
 static_assert(quantos(kTP_CHC) == 22);
-static_assert(quantos(kModelosDocumentoFiscal) == 38);
+static_assert(quantos(kModelosDocumentoFiscal) == 39);
 static_assert(quantos(kAtividadesEconomicas) == 41);
 static_assert(quantos(kClassificacao441) == 87);
 static_assert(quantos(kClassificacao442) == 17);

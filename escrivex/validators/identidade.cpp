@@ -98,8 +98,12 @@ bool vCPF(std::string_view valor) {
     return dv1 == (*d)[9] && dv2 == (*d)[10];
 }
 
+// Files that the tax authority accepted hold eight zeros in the optional CEP of 0100.
+constexpr std::string_view kCepSemEndereco = "00000000";
+
 bool vCEP(std::string_view valor) {
     const std::string_view cep = primeiros(valor, 8);
+    if (cep == kCepSemEndereco) return true;
     const std::string_view aparado = apara(cep);
     if (aparado.empty() || aparado == "|") return false;
     const auto prefixo = converte_numero(primeiros(cep, 3));

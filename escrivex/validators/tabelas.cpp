@@ -32,15 +32,32 @@ struct Tabela {
     std::size_t largura;            // leading characters of a line that hold its code
     bool apara;                     // those characters lose blanks and controls at both ends
     Procura procura;
+    // A code of digits one longer than the width, led by a zero, is the number it writes:
+    // the official country table (of the Banco Central, as the SPED tables publish it,
+    // version 1 valid from 01/01/2008) writes five digits ("01058", "00132"), the
+    // reference files of the library the number in four characters ("1058", "132").
+    bool zero_a_esquerda = false;
+    // A value outside the reference table that files accepted by the tax authority hold.
+    std::string_view aceito_fora_da_tabela = {};
 };
 
 // clang-format off
-//                                   file path                  width  trims  looked-up text
+//                                   file path                  width  trims  looked-up text       leading 0  outside
 constexpr Tabela kCFOP      = {&Geracao::ArquivoCFOP,      4,     false, Procura::sem_ultimo};
-constexpr Tabela kNCM       = {&Geracao::ArquivoNCM,       8,     false, Procura::primeiros};
-constexpr Tabela kPais      = {&Geracao::ArquivoPais,      4,     true,  Procura::sem_ultimo};
+constexpr Tabela kNCM       = {&Geracao::ArquivoNCM,       8,     false, Procura::primeiros,  false,     "00000000"};
+constexpr Tabela kPais      = {&Geracao::ArquivoPais,      4,     true,  Procura::sem_ultimo, true};
 constexpr Tabela kMunicipio = {&Geracao::ArquivoMunicipio, 7,     false, Procura::sem_ultimo};
 // clang-format on
+
+// "01058" as "1058", "00132" as "132", for a table that reads leading zeros so; any other
+// text unchanged.
+std::string_view sem_zero_a_esquerda(const Tabela &t, std::string_view codigo) {
+    if (!t.zero_a_esquerda || codigo.size() != t.largura + 1 || codigo.front() != '0') return codigo;
+    for (const char c : codigo)
+        if (c < '0' || c > '9') return codigo;
+    while (codigo.size() > 1 && codigo.front() == '0') codigo.remove_prefix(1);
+    return codigo;
+}
 
 // The last character of the value is dropped for CFOP, country and municipality:
 // which is the separator "|" when a record writer calls. A host that passes a raw code
@@ -49,7 +66,11 @@ constexpr Tabela kMunicipio = {&Geracao::ArquivoMunicipio, 7,     false, Procura
 // so every answer for a value ending with "|" stays as the full scan gives it.
 std::string_view texto_procurado(const Tabela &t, std::string_view valor) {
     if (t.procura == Procura::primeiros) return primeiros(valor, t.largura);
-    if (!valor.empty() && (valor.back() == '|' || valor.size() > t.largura)) valor.remove_suffix(1);
+    const bool separador = !valor.empty() && valor.back() == '|';
+    if (separador) valor.remove_suffix(1);
+    const std::string_view codigo = sem_zero_a_esquerda(t, valor);
+    if (codigo.size() < valor.size()) return codigo;
+    if (!separador && valor.size() > t.largura) valor.remove_suffix(1);
     return valor;
 }
 
@@ -130,6 +151,13 @@ Codigos codigos_de(std::string_view conteudo, const Tabela &t) {
         for (std::size_t i = inicio; i < fim && codigo.size() < t.largura; ++i)
             if (conteudo[i] != '\r') codigo.push_back(conteudo[i]);
         codigos.insere(t.apara ? apara(codigo) : std::string_view(codigo));
+        if (t.zero_a_esquerda) {
+            // The official form "01058 BRASIL" holds the code "1058" too.
+            const std::string_view linha = conteudo.substr(inicio, fim - inicio);
+            const std::string_view longo = t.apara ? apara(primeiros(linha, t.largura + 1)) : primeiros(linha, t.largura + 1);
+            if (const std::string_view curto = sem_zero_a_esquerda(t, longo); curto.size() < longo.size())
+                codigos.insere(curto);
+        }
         inicio = fim + 1;
     }
     return codigos;
@@ -183,6 +211,7 @@ bool consulta(const Tabela &t, Cache &cache, std::string_view procurado) {
 bool valida(const Tabela &t, Cache &cache, std::string_view valor) {
     if (!VerificaInicio()) return false;
     const std::string_view procurado = texto_procurado(t, valor);
+    if (!t.aceito_fora_da_tabela.empty() && procurado == t.aceito_fora_da_tabela) return true;
     // No line holds a code longer than the width: the scan would find nothing.
     if (procurado.size() > t.largura) return false;
     return consulta(t, cache, procurado);

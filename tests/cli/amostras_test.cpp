@@ -1,10 +1,10 @@
 // The bookkeeping files of other programs that travel beside the project (layouts 002
-// and 003), brought to the catalogue's record shapes, then replayed by validar (every
-// line passed to its function, every closing figure equal) and written again by gerar
-// from a draft of their lines (the same lines come out). The only rejections allowed are
-// codes that today's reference tables no longer hold, each listed below. As they are, in
-// the shapes of their own versions, their structure gives no finding but what one of them
-// lacks, listed below. Skipped when the files are not there.
+// and 003), replayed by validar as they are, in the shapes of their own versions (every
+// line passed to its function, every closing figure equal, no structural finding but what
+// one of them lacks, listed below), and written again by gerar from a draft of their
+// lines brought to today's shapes (the same lines come out). The only rejections allowed
+// are codes that today's reference tables no longer hold, each listed below. Skipped when
+// the files are not there.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -59,10 +59,12 @@ std::string junta(const std::vector<std::string> &campos) {
 
 // Older layouts wrote three records shorter: C500 without the key of the electronic
 // document (an empty last field), M210 and M610 without the adjustments of the base
-// (after VL_BC_CONT: no increase, no reduction, and the same base adjusted).
+// (after VL_BC_CONT: no increase, no reduction, and the same base adjusted). gerar writes
+// today's shapes, so the draft declares today's layout.
 std::string na_forma_do_catalogo(const std::string &linha) {
     std::vector<std::string> c = campos_de(linha);
     if (c.empty()) return linha;
+    if (c[0] == "0000" && c.size() > 1) c[1] = "006";
     if (c[0] == "C500" && c.size() == 14) c.emplace_back();
     if ((c[0] == "M210" || c[0] == "M610") && c.size() == 13) c.insert(c.begin() + 4, {"0", "0", c[3]});
     return junta(c);
@@ -142,12 +144,7 @@ TEST_F(Amostras, ValidarReproduzCadaLinhaEConfereOsTotais) {
         SCOPED_TRACE(arquivo.filename().string());
         const PastaTemporaria pasta;
         const Amostra amostra = le_amostra(arquivo);
-        const std::string reformada = pasta.caminho() + "/" + arquivo.filename().string();
-        grava(reformada, com_crlf(amostra.linhas));
-        // Brought to the catalogue's shapes, the lines are no longer those of the version the
-        // file declares: its structure is checked as it is, in the test below.
-        const Execucao e =
-            executa({"validar", reformada, "-t", tabelas().string(), "--json", "--sem-estrutura"}, pasta.caminho());
+        const Execucao e = executa({"validar", arquivo.string(), "-t", tabelas().string(), "--json"}, pasta.caminho());
         ASSERT_TRUE(e.codigo == 0 || e.codigo == 1) << e.erros;
         const Json relatorio = Json::parse(e.saida);
 
@@ -159,6 +156,8 @@ TEST_F(Amostras, ValidarReproduzCadaLinhaEConfereOsTotais) {
         const std::vector<std::string> faltas = faltas_aceitas(arquivo);
         EXPECT_EQ(achados_de_estrutura(relatorio), faltas);
         for (const Json &a : relatorio["achados"]) {
+            // The structure is compared above. The library's closing of a 002 file names
+            // the records of blocks I and P, which came with 003: a remark.
             if (a["tipo"] == "observacao" || a["tipo"] == "estrutura") continue;
             EXPECT_TRUE(a["tipo"] == "erro" && aceitas.contains(a["linha"].get<int>())) << a.dump();
             for (const Rejeicao &r : kRejeicoesAceitas) {
@@ -212,7 +211,11 @@ TEST_F(Amostras, GerarDeUmRascunhoDaAmostraEscreveAsMesmasLinhas) {
         grava(pasta.caminho() + "/rascunho.txt", com_crlf(rascunho));
         fs::create_directory(pasta.caminho() + "/saida");
         const Execucao e = executa({"gerar", "rascunho.txt", "-s", "saida", "-t", tabelas().string()}, pasta.caminho());
-        ASSERT_EQ(e.codigo, aceitas.empty() ? 0 : 1) << e.saida << e.erros;
+        ASSERT_EQ(e.codigo, aceitas.empty() && faltas_aceitas(arquivo).empty() ? 0 : 1) << e.saida << e.erros;
+        // A rejected consolidation leaves its children under the one before: named.
+        if (!aceitas.empty()) {
+            EXPECT_NE(e.saida.find("Linhas gravadas sob outro registro pai"), std::string::npos);
+        }
 
         // Blocks that the sample lacks are opened empty by the tool: not the sample's lines.
         const auto da_amostra = [&](const std::string &l) {

@@ -95,7 +95,9 @@ private:
     // failures. None: a clean file.
     // What validar finds in the file written; with `conferencia`, the cross-record review's
     // findings too.
-    QStringList achados(bool conferencia = true) const {
+    // `conferencia`: the review's findings count; `movimento`: so do data lines in a block
+    // whose opening declares it without data.
+    QStringList achados(bool conferencia = true, bool movimento = true) const {
         QStringList lista;
         if (QFile::exists(saida() + QStringLiteral("/erro.txt"))) lista << QStringLiteral("erro.txt escrito");
         QProcess p;
@@ -105,6 +107,7 @@ private:
         const QJsonObject relatorio = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
         for (const QJsonValue a : relatorio[QStringLiteral("achados")].toArray()) {
             const QJsonObject o = a.toObject();
+            if (!movimento && o[QStringLiteral("regra")].toString() == QStringLiteral("movimento")) continue;
             QString tipo = o[QStringLiteral("tipo")].toString();
             if (o.contains(QStringLiteral("regra"))) tipo += u'/' + o[QStringLiteral("regra")].toString();
             const QString onde = QStringLiteral("linha %1 [%2] %3: ")
@@ -374,7 +377,8 @@ private slots:
     // Every record button's samples are values that a real file carries: a file with every
     // record, in order, clean as the chain's in each line and in the file's structure. A
     // file of every record at once is no month's (blocks declared empty hold data, every
-    // regime at once), so the cross-record review is left to the chain.
+    // regime at once), so the cross-record review and the blocks' declarations of data are
+    // left to the chain.
     void todoBotaoDeRegistroEAceito() {
         for (const BotaoRegistro &b : botoes_registro()) {
             // The two exports of 0110 write the same single line: the chain clicks the other.
@@ -382,7 +386,7 @@ private slots:
             clica(QStringLiteral("Registro") + QString::fromLatin1(b.exportacao.data(), qsizetype(b.exportacao.size())));
         }
         QCOMPARE(gravador_->textos(), QStringList{verifique()});
-        const QStringList errado = achados(false);
+        const QStringList errado = achados(false, false);
         QVERIFY2(errado.isEmpty(), qPrintable(errado.join(u'\n')));
     }
 

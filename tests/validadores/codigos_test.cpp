@@ -36,7 +36,7 @@ const Codigos kCST = faixa("01", "09") + faixa("49", "56") + faixa("60", "67") +
 
 const Codigos kModelos = {"01", "1B", "02", "2D", "2E", "04", "06", "07", "08", "8B", "09", "10", "11",
                           "13", "14", "15", "17", "16", "18", "19", "20", "21", "22", "23", "24", "25",
-                          "26", "27", "28", "29", "30", "55", "57", "59", "60", "63", "65", "67"};
+                          "26", "27", "28", "29", "30", "55", "57", "59", "60", "63", "65", "66", "67"};
 
 const Codigos kAtividades = {
     "00000010", "00000020", "00000030", "39262000", "40150000", "41040000", "41050000", "41060000", "41070000",
@@ -224,7 +224,7 @@ TEST(ListasDeCodigos, cobrem_todos_os_membros) {
     EXPECT_EQ(testados.size(), 100u);
     // The counts of the code tables.
     EXPECT_EQ(kCST.size(), 33u);
-    EXPECT_EQ(kModelos.size(), 38u);
+    EXPECT_EQ(kModelos.size(), 39u);
     EXPECT_EQ(kAtividades.size(), 41u);
     EXPECT_EQ(classificacao_441().size(), 87u);
     const auto aceitos = [](std::string_view nome) {

@@ -65,6 +65,7 @@ TEST(vCEP, aceita) {
              " 1234567"sv,   // the number conversion reads leading blanks: p = 12
              "+1234567"sv,   // and a sign: p = 12, n = 1234567
              "$0F12345"sv,   // and hexadecimal: p = 15, n = 0xF12345
+             "00000000"sv, "00000000|"sv,  // no address, as files the tax authority accepted hold it
          })
         EXPECT_TRUE(v::vCEP(valor)) << valor;
 }

@@ -23,10 +23,28 @@ namespace pl = escrivex::plataforma;
 using std::string_view_literals::operator""sv;
 using Validador = bool (*)(std::string_view);
 
+// The official form of a country code, five digits led by a zero ("01058", "00132"), as
+// the number of the reference files ("1058", "132"); any other text as it is.
+std::string_view sem_zero(std::string_view codigo, std::size_t largura) {
+    if (codigo.size() != largura + 1 || codigo.front() != '0' ||
+        !std::all_of(codigo.begin(), codigo.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return codigo;
+    while (codigo.size() > 1 && codigo.front() == '0') codigo.remove_prefix(1);
+    return codigo;
+}
+
+std::string aparado(std::string codigo) {
+    while (!codigo.empty() && static_cast<unsigned char>(codigo.front()) <= 0x20) codigo.erase(0, 1);
+    while (!codigo.empty() && static_cast<unsigned char>(codigo.back()) <= 0x20) codigo.pop_back();
+    return codigo;
+}
+
 // The full scan: every line after the first, its leading `largura` characters (trimmed
-// of 0x00–0x20 at both ends for pais.res) compared with the looked-up text. A line ends
-// at LF or CR LF; a CR that no LF follows is dropped from the line.
-bool varredura(std::string_view conteudo, std::size_t largura, bool apara, std::string_view procurado) {
+// of 0x00–0x20 at both ends for pais.res) compared with the looked-up text; for pais.res
+// also its official five-digit form. A line ends at LF or CR LF; a CR that no LF follows
+// is dropped from the line.
+bool varredura(std::string_view conteudo, std::size_t largura, bool apara, std::string_view procurado,
+               bool zero = false) {
     std::vector<std::string> linhas;
     std::string linha;
     bool aberta = false;
@@ -44,20 +62,25 @@ bool varredura(std::string_view conteudo, std::size_t largura, bool apara, std::
     bool achou = false;
     for (std::size_t n = 1; n < linhas.size(); ++n) {
         std::string codigo = linhas[n].substr(0, largura);
-        if (apara) {
-            while (!codigo.empty() && static_cast<unsigned char>(codigo.front()) <= 0x20) codigo.erase(0, 1);
-            while (!codigo.empty() && static_cast<unsigned char>(codigo.back()) <= 0x20) codigo.pop_back();
-        }
+        if (apara) codigo = aparado(codigo);
         if (codigo == procurado) achou = true;
+        if (!zero) continue;
+        const std::string longo = apara ? aparado(linhas[n].substr(0, largura + 1)) : linhas[n].substr(0, largura + 1);
+        if (const std::string_view curto = sem_zero(longo, largura); curto.size() < longo.size() && curto == procurado)
+            achou = true;
     }
     return achou;
 }
 
 // The looked-up text: for CFOP, country and municipality the value less its last
-// character when that is "|" or the value is longer than the width; for NCM the first 8.
-std::string_view procurado(std::string_view valor, std::size_t largura, bool ncm) {
+// character when that is "|" or the value is longer than the width (a country's official
+// five-digit form, less its "|", is its four digits); for NCM the first 8.
+std::string_view procurado(std::string_view valor, std::size_t largura, bool ncm, bool zero = false) {
     if (ncm) return valor.substr(0, largura);
-    if (!valor.empty() && (valor.back() == '|' || valor.size() > largura)) valor.remove_suffix(1);
+    const bool separador = !valor.empty() && valor.back() == '|';
+    if (separador) valor.remove_suffix(1);
+    if (const std::string_view curto = zero ? sem_zero(valor, largura) : valor; curto.size() < valor.size()) return curto;
+    if (!separador && valor.size() > largura) valor.remove_suffix(1);
     return valor;
 }
 
@@ -66,10 +89,11 @@ struct Arquivo {
     Validador f;
     std::size_t largura;
     bool apara, ncm;
+    bool zero = false;  // the official five-digit form of a code counts (pais.res)
 };
 const Arquivo kCFOP{"cfop.res", v::vCOD_CFOP, 4, false, false};
 const Arquivo kNCM{"ncm.res", v::vCOD_NCM, 8, false, true};
-const Arquivo kPais{"pais.res", v::vCOD_PAIS, 4, true, false};
+const Arquivo kPais{"pais.res", v::vCOD_PAIS, 4, true, false, true};
 const Arquivo kMunicipio{"municipio.res", v::vCod_Municipio, 7, false, false};
 const Arquivo kArquivos[] = {kCFOP, kNCM, kPais, kMunicipio};
 
@@ -118,9 +142,13 @@ protected:
     // Every value of `valores` answers as the full scan of `conteudo` does.
     void confere_com_a_varredura(const Arquivo &a, std::string_view conteudo,
                                  const std::vector<std::string> &valores) {
-        for (const std::string &valor : valores)
-            EXPECT_EQ(a.f(valor), varredura(conteudo, a.largura, a.apara, procurado(valor, a.largura, a.ncm)))
+        for (const std::string &valor : valores) {
+            const std::string_view texto = procurado(valor, a.largura, a.ncm, a.zero);
+            // Eight zeros, which accepted files hold in the optional NCM, are no code of the table.
+            const bool fora_da_tabela = a.ncm && texto == "00000000";
+            EXPECT_EQ(a.f(valor), fora_da_tabela || varredura(conteudo, a.largura, a.apara, texto, a.zero))
                 << a.nome << " '" << valor << "'";
+        }
     }
 
     void TearDown() override {
@@ -137,9 +165,12 @@ TEST_F(Tabelas, aceita) {
                                    "5102"sv,    // a raw code is looked up whole
                                    "51029"sv})  // longer than 4: the last character goes
         EXPECT_TRUE(v::vCOD_CFOP(valor)) << valor;
-    for (std::string_view valor : {"22030000|"sv, "220300009"sv, "22030000"sv, "84713012|"sv})
+    for (std::string_view valor : {"22030000|"sv, "220300009"sv, "22030000"sv, "84713012|"sv,
+                                   "00000000|"sv})  // no code, as accepted files hold it
         EXPECT_TRUE(v::vCOD_NCM(valor)) << valor;
-    for (std::string_view valor : {"1058|"sv, "1058"sv, "2496|"sv, "10580"sv}) EXPECT_TRUE(v::vCOD_PAIS(valor)) << valor;
+    for (std::string_view valor : {"1058|"sv, "1058"sv, "2496|"sv, "10580"sv,
+                                   "01058|"sv, "01058"sv})  // the official table's five digits
+        EXPECT_TRUE(v::vCOD_PAIS(valor)) << valor;
     for (std::string_view valor : {"2927408|"sv, "29274080"sv, "2927408"sv, "5300108|"sv})
         EXPECT_TRUE(v::vCod_Municipio(valor)) << valor;
 }
@@ -148,9 +179,9 @@ TEST_F(Tabelas, rejeita) {
     for (std::string_view valor : {"510"sv, "5102||"sv, "CFOP|"sv, "CFOP"sv,  // line 1 is never compared
                                    "|"sv, ""sv, " 5102|"sv, "5101|"sv, "51|"sv})
         EXPECT_FALSE(v::vCOD_CFOP(valor)) << valor;
-    for (std::string_view valor : {"2203000|"sv, "2203000"sv, "NCM DESC"sv, "22030001|"sv, "|"sv})
+    for (std::string_view valor : {"2203000|"sv, "2203000"sv, "NCM DESC"sv, "22030001|"sv, "|"sv, "0000000|"sv})
         EXPECT_FALSE(v::vCOD_NCM(valor)) << valor;
-    for (std::string_view valor : {"105|"sv, "01058|"sv, "1058 |"sv, "COD_|"sv, "|"sv})
+    for (std::string_view valor : {"105|"sv, "11058|"sv, "001058|"sv, "0105A|"sv, "1058 |"sv, "COD_|"sv, "|"sv})
         EXPECT_FALSE(v::vCOD_PAIS(valor)) << valor;
     for (std::string_view valor : {"292740|"sv, "292740"sv, "2927409|"sv, "CODIGO |"sv})
         EXPECT_FALSE(v::vCod_Municipio(valor)) << valor;
@@ -308,11 +339,20 @@ TEST_F(Tabelas, pais_apara_os_quatro_primeiros_caracteres) {
     const std::string conteudo = crlf({"COD_PAIS", "105 X", "  7 SETE", "\t12\tDOZE", "132  AFEGANISTAO", "    BRANCO",
                                        "1058 BRASIL", "01058 CINCO"});
     tabela(kPais, conteudo);
-    for (std::string_view valor : {"105|"sv, "105"sv, "7|"sv, "12|"sv, "132|"sv, "1058|"sv, "0105|"sv,
+    for (std::string_view valor : {"105|"sv, "105"sv, "7|"sv, "12|"sv, "132|"sv, "1058|"sv, "0105|"sv, "01058|"sv,
                                    "|"sv})  // "    " trims to the empty text
         EXPECT_TRUE(v::vCOD_PAIS(valor)) << valor;
-    for (std::string_view valor : {"01058|"sv, " 105|"sv, "105 |"sv, "  7|"sv, "10|"sv}) EXPECT_FALSE(v::vCOD_PAIS(valor)) << valor;
+    for (std::string_view valor : {" 105|"sv, "105 |"sv, "  7|"sv, "10|"sv}) EXPECT_FALSE(v::vCOD_PAIS(valor)) << valor;
     confere_com_a_varredura(kPais, conteudo, {"105|", "7|", "12|", "0105|", "01058|", "|", "1058|", "13|"});
+}
+
+// A table in the official form, five digits with a leading zero, answers both forms.
+TEST_F(Tabelas, pais_na_forma_oficial_de_cinco_digitos) {
+    const std::string conteudo = crlf({"COD_PAIS", "01058 BRASIL", "00132 AFEGANISTAO", "02496 ESTADOS UNIDOS"});
+    tabela(kPais, conteudo);
+    for (std::string_view valor : {"1058|"sv, "01058|"sv, "132|"sv, "00132|"sv, "2496|"sv}) EXPECT_TRUE(v::vCOD_PAIS(valor)) << valor;
+    EXPECT_FALSE(v::vCOD_PAIS("1059|"));
+    confere_com_a_varredura(kPais, conteudo, {"1058|", "01058|", "132|", "00132|", "0132|", "2496|", "1059|"});
 }
 
 TEST_F(Tabelas, nova_geracao_le_as_tabelas_da_nova_entrada) {
