@@ -80,17 +80,17 @@ std::string blocos_separados(const std::string &blocos) {
 
 }  // namespace
 
-const char *nome(Regra r) {
+const char *nome(Aspecto r) {
     switch (r) {
-        case Regra::Completude: return "completude";
-        case Regra::Ordem: return "ordem";
-        case Regra::Hierarquia: return "hierarquia";
-        case Regra::Obrigatorio: return "obrigatorio";
-        case Regra::Forma: return "forma";
-        case Regra::Versao: return "versao";
-        case Regra::Depois9999: return "depois_do_9999";
-        case Regra::Movimento: return "movimento";
-        case Regra::Assinatura: return "assinatura";
+        case Aspecto::Completude: return "completude";
+        case Aspecto::Ordem: return "ordem";
+        case Aspecto::Hierarquia: return "hierarquia";
+        case Aspecto::Obrigatorio: return "obrigatorio";
+        case Aspecto::Forma: return "forma";
+        case Aspecto::Versao: return "versao";
+        case Aspecto::Depois9999: return "depois_do_9999";
+        case Aspecto::Movimento: return "movimento";
+        case Aspecto::Assinatura: return "assinatura";
     }
     return "";
 }
@@ -137,8 +137,8 @@ std::vector<AchadoEstrutura> Estrutura::retira_achados() {
     return v;
 }
 
-void Estrutura::acha(std::int64_t linha, std::string_view registro, Regra regra, std::string mensagem) {
-    if (!finas_ && regra != Regra::Completude) return;
+void Estrutura::acha(std::int64_t linha, std::string_view registro, Aspecto regra, std::string mensagem) {
+    if (!finas_ && regra != Aspecto::Completude) return;
     achados_.push_back({linha, std::string(registro), regra, std::move(mensagem)});
 }
 
@@ -148,7 +148,7 @@ void Estrutura::processa(const Linha &l) {
     const RegistroLeiaute *r = todos_.busca(l.codigo);
     if (!r) return;
     if (!std::exchange(algum_registro_, true) && l.codigo != "0000")
-        acha(l.numero, l.codigo, Regra::Completude, "o arquivo não começa com o registro 0000");
+        acha(l.numero, l.codigo, Aspecto::Completude, "o arquivo não começa com o registro 0000");
 
     const std::size_t b = todos_.blocos().find(r->bloco);
     const bool abertura = r->pai == pilha_.front().registro && l.codigo.ends_with("001");
@@ -173,31 +173,31 @@ void Estrutura::processa(const Linha &l) {
     if (const RegistroLeiaute *rv = leiaute_->busca(l.codigo)) {
         if (l.problema.empty()) confere_campos(*rv, l);
     } else {
-        acha(l.numero, l.codigo, Regra::Versao, "registro " + l.codigo + " não existe no leiaute " + leiaute_->versao());
+        acha(l.numero, l.codigo, Aspecto::Versao, "registro " + l.codigo + " não existe no leiaute " + leiaute_->versao());
     }
     if (encerramento) encerra_bloco(b, l.numero);
 }
 
 void Estrutura::registro_0000(const Linha &l) {
     if (linha_0000_ != 0) {
-        acha(l.numero, l.codigo, Regra::Ordem,
+        acha(l.numero, l.codigo, Aspecto::Ordem,
              "registro 0000 repetido (o primeiro está na linha " + std::to_string(linha_0000_) + ")");
         return;
     }
     linha_0000_ = l.numero;
     if (!versao_conhecida_ && versao_lida_)
-        acha(l.numero, l.codigo, Regra::Versao,
+        acha(l.numero, l.codigo, Aspecto::Versao,
              "versão do leiaute " + cod_ver_ + " desconhecida: conferido pelo leiaute " + leiaute_->versao() +
                  ", o mais recente conhecido");
     // The file covers one month, or part of one.
     if (l.campos.size() >= 6) {
         const long ini = data_de(l.campos[4]), fim = data_de(l.campos[5]);
         if (ini != 0 && fim != 0 && fim < ini)
-            acha(l.numero, l.codigo, Regra::Forma,
+            acha(l.numero, l.codigo, Aspecto::Forma,
                  "período do registro 0000 invertido: DT_FIN " + cita(l.campos[5]) + " antes de DT_INI " +
                      cita(l.campos[4]));
         else if (ini != 0 && fim != 0 && ini / 100 != fim / 100)
-            acha(l.numero, l.codigo, Regra::Forma,
+            acha(l.numero, l.codigo, Aspecto::Forma,
                  "período do registro 0000 em mais de um mês: " + cita(l.campos[4]) + " a " + cita(l.campos[5]));
     }
 }
@@ -205,7 +205,7 @@ void Estrutura::registro_0000(const Linha &l) {
 void Estrutura::fim_9999(const Linha &l) {
     if (aberto_ >= 0) {
         const char b = todos_.blocos()[static_cast<std::size_t>(aberto_)];
-        acha(l.numero, l.codigo, Regra::Completude,
+        acha(l.numero, l.codigo, Aspecto::Completude,
              std::string("o bloco ") + b + " não foi encerrado: falta o registro " + b + "990");
         encerra_bloco(static_cast<std::size_t>(aberto_), 0);
     }
@@ -217,17 +217,17 @@ void Estrutura::fim_9999(const Linha &l) {
 void Estrutura::encerra(std::int64_t ultima_linha) {
     if (terminou_) return;
     if (!algum_registro_) {
-        acha(ultima_linha, "", Regra::Completude, "o arquivo não tem nenhum registro do leiaute");
+        acha(ultima_linha, "", Aspecto::Completude, "o arquivo não tem nenhum registro do leiaute");
         return;
     }
     if (aberto_ >= 0) {
         const char b = todos_.blocos()[static_cast<std::size_t>(aberto_)];
-        acha(ultima_linha, "", Regra::Completude,
+        acha(ultima_linha, "", Aspecto::Completude,
              std::string("o arquivo termina sem o encerramento do bloco ") + b + " (" + b + "990)");
     }
     faltam_blocos(ultima_linha, true);
     faltam_registros(ultima_linha);
-    acha(ultima_linha, "", Regra::Completude, "o arquivo termina sem o registro 9999");
+    acha(ultima_linha, "", Aspecto::Completude, "o arquivo termina sem o registro 9999");
 }
 
 // The blocks of the file's layout that it never opened, told where the file ends.
@@ -236,7 +236,7 @@ void Estrutura::faltam_blocos(std::int64_t linha, bool no_fim) {
         const char letra = todos_.blocos()[k];
         if (blocos_[k].estado != Bloco::Estado::Ausente || leiaute_->blocos().find(letra) == std::string::npos)
             continue;
-        acha(linha, "", Regra::Completude,
+        acha(linha, "", Aspecto::Completude,
              std::string(no_fim ? "o arquivo termina sem o bloco " : "falta o bloco ") + letra + " (" + letra +
                  "001 a " + letra + "990)");
     }
@@ -250,7 +250,7 @@ void Estrutura::faltam_registros(std::int64_t linha) {
         if (!r || std::find(vistos_.begin(), vistos_.end(), codigo) != vistos_.end()) continue;
         const std::size_t b = todos_.blocos().find(r->bloco);
         if (b == std::string::npos || blocos_[b].estado == Bloco::Estado::Ausente) continue;
-        acha(linha, "", Regra::Completude,
+        acha(linha, "", Aspecto::Completude,
              "falta o registro " + std::string(codigo) + ", que todo arquivo deve ter");
     }
 }
@@ -261,7 +261,7 @@ void Estrutura::confere_movimento(std::size_t b, const Linha &l) {
     Bloco &bl = blocos_[b];
     if (!bl.sem_dados || std::exchange(bl.com_dados, true)) return;
     const char letra = todos_.blocos()[b];
-    acha(l.numero, l.codigo, Regra::Movimento,
+    acha(l.numero, l.codigo, Aspecto::Movimento,
          std::string("registro ") + l.codigo + " no bloco " + letra + ", que a sua abertura declara sem dados (" +
              letra + "001 com IND_MOV 1, linha " + std::to_string(bl.abertura) + ")");
 }
@@ -277,30 +277,30 @@ void Estrutura::entra_no_bloco(std::size_t b, const Linha &l, Papel papel) {
         return linha > 0 ? std::string(" (") + o + " está na linha " + std::to_string(linha) + ")" : std::string();
     };
     if (aberto_ == static_cast<int>(b)) {
-        acha(l.numero, l.codigo, Regra::Ordem, bloco + " aberto de novo" + onde("a abertura anterior", bl.abertura));
+        acha(l.numero, l.codigo, Aspecto::Ordem, bloco + " aberto de novo" + onde("a abertura anterior", bl.abertura));
     } else {
         if (aberto_ >= 0) {
             const char outro = todos_.blocos()[static_cast<std::size_t>(aberto_)];
-            acha(l.numero, l.codigo, Regra::Completude,
+            acha(l.numero, l.codigo, Aspecto::Completude,
                  std::string("o bloco ") + outro + " não foi encerrado: falta o registro " + outro + "990");
             encerra_bloco(static_cast<std::size_t>(aberto_), 0);
         }
         if (bl.estado != Bloco::Estado::Ausente) {
             if (papel == Papel::Abertura)
-                acha(l.numero, l.codigo, Regra::Ordem, bloco + " aberto de novo" + onde("a abertura anterior", bl.abertura));
+                acha(l.numero, l.codigo, Aspecto::Ordem, bloco + " aberto de novo" + onde("a abertura anterior", bl.abertura));
             else if (papel == Papel::Encerramento)
-                acha(l.numero, l.codigo, Regra::Ordem,
+                acha(l.numero, l.codigo, Aspecto::Ordem,
                      bloco + " encerrado de novo" + onde("o encerramento anterior", bl.encerramento));
             else
-                acha(l.numero, l.codigo, Regra::Ordem,
+                acha(l.numero, l.codigo, Aspecto::Ordem,
                      "linha do " + bloco + " depois do encerramento do bloco" + onde("o encerramento", bl.encerramento));
         } else {
             if (static_cast<int>(b) < ultimo_bloco_)
-                acha(l.numero, l.codigo, Regra::Ordem,
+                acha(l.numero, l.codigo, Aspecto::Ordem,
                      bloco + " fora da ordem dos blocos (" + blocos_separados(leiaute_->blocos()) +
                          "): vem depois do bloco " + todos_.blocos()[static_cast<std::size_t>(ultimo_bloco_)]);
             if (papel != Papel::Abertura)
-                acha(l.numero, l.codigo, Regra::Completude,
+                acha(l.numero, l.codigo, Aspecto::Completude,
                      "linha do " + bloco + " sem a abertura do bloco (" + letra + "001)");
             ultimo_bloco_ = std::max(ultimo_bloco_, static_cast<int>(b));
         }
@@ -340,7 +340,7 @@ void Estrutura::coloca(const RegistroLeiaute &r, const Linha &l) {
         Quadro &q = pilha_[static_cast<std::size_t>(d)];
         if (q.ultimo_filho > r.indice) {
             const bool abertura = pai.pai == pilha_.front().registro;
-            acha(l.numero, l.codigo, Regra::Ordem,
+            acha(l.numero, l.codigo, Aspecto::Ordem,
                  "registro " + r.codigo + " fora da ordem do leiaute: vem depois de " +
                      todos_.registros()[static_cast<std::size_t>(q.ultimo_filho)].codigo + " (linha " +
                      std::to_string(q.linha_do_ultimo) + ")" +
@@ -349,7 +349,7 @@ void Estrutura::coloca(const RegistroLeiaute &r, const Linha &l) {
         q.ultimo_filho = r.indice;
         q.linha_do_ultimo = l.numero;
     } else {
-        acha(l.numero, l.codigo, Regra::Hierarquia,
+        acha(l.numero, l.codigo, Aspecto::Hierarquia,
              "registro " + r.codigo + " não está sob um registro " + pai.codigo + ", o seu registro pai");
     }
     // A record without its parent closes only what its level closes: it goes above the
@@ -379,37 +379,37 @@ void Estrutura::confere_valor(const RegistroLeiaute &r, std::size_t k, const std
     const CampoLeiaute &c = r.campos[k];
     if (v.empty()) {
         if (c.obrigatorio == 'S' && (!sem_valores || c.identidade))
-            acha(l.numero, l.codigo, Regra::Obrigatorio, campo(r, k) + " obrigatório e vazio");
+            acha(l.numero, l.codigo, Aspecto::Obrigatorio, campo(r, k) + " obrigatório e vazio");
         return;
     }
     if (c.numerico && !(c.cnpj && comum::forma_de_cnpj_alfanumerico(v))) {
         const FormaDoNumero numero = numero_do_leiaute(v);
         if (!numero.valido)
-            return acha(l.numero, l.codigo, Regra::Forma,
+            return acha(l.numero, l.codigo, Aspecto::Forma,
                         campo(r, k) + " não é um número do leiaute (algarismos e no máximo uma vírgula decimal, " +
                             "sem separador de milhar): " + cita(v));
         if (c.decimais < 0 && numero.virgula)
-            return acha(l.numero, l.codigo, Regra::Forma,
+            return acha(l.numero, l.codigo, Aspecto::Forma,
                         campo(r, k) + " com casas decimais, que o leiaute não prevê: " + cita(v));
         if (numero.decimais > std::max(c.decimais, 0))
-            return acha(l.numero, l.codigo, Regra::Forma,
+            return acha(l.numero, l.codigo, Aspecto::Forma,
                         campo(r, k) + " com " + std::to_string(numero.decimais) + " casas decimais, mais que as " +
                             std::to_string(c.decimais) + " do leiaute: " + cita(v));
     }
     if (c.exato && c.tamanho > 0 && v.size() != static_cast<std::size_t>(c.tamanho))
-        return acha(l.numero, l.codigo, Regra::Forma,
+        return acha(l.numero, l.codigo, Aspecto::Forma,
                     campo(r, k) + " com " + std::to_string(v.size()) + " caracteres; o leiaute pede exatamente " +
                         std::to_string(c.tamanho) + ": " + cita(v));
     if (!c.data) return;
     const long d = data_de(v);
     if (d == 0)
-        return acha(l.numero, l.codigo, Regra::Forma, campo(r, k) + " não é uma data válida (DDMMAAAA): " + cita(v));
+        return acha(l.numero, l.codigo, Aspecto::Forma, campo(r, k) + " não é uma data válida (DDMMAAAA): " + cita(v));
     if (fim_ == 0) return;
     if (c.periodo == Periodo::Dentro && (d < ini_ || d > fim_))
-        acha(l.numero, l.codigo, Regra::Forma,
+        acha(l.numero, l.codigo, Aspecto::Forma,
              campo(r, k) + " fora do período do arquivo (" + periodo_ + "): " + cita(v));
     else if (c.periodo == Periodo::AteOFim && d > fim_)
-        acha(l.numero, l.codigo, Regra::Forma,
+        acha(l.numero, l.codigo, Aspecto::Forma,
              campo(r, k) + " depois do fim do período do arquivo (" + periodo_ + "): " + cita(v));
 }
 

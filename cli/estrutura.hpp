@@ -15,7 +15,8 @@
 
 namespace escrivex::cli {
 
-enum class Regra {
+// The aspect of the structure that a finding concerns (its "regra" in the reports).
+enum class Aspecto {
     Completude,   // 0000 first, 9999 last, every block opened and closed, the records every file has
     Ordem,        // blocks and records in the layout's order
     Hierarquia,   // a child under a record of its parent type
@@ -27,13 +28,13 @@ enum class Regra {
     Assinatura,   // a digital signature after 9999 that cannot be read or does not verify
 };
 
-// The name of a rule in the JSON report ("completude", "ordem", ...).
-const char *nome(Regra r);
+// The name of an aspect in the JSON report ("completude", "ordem", ...).
+const char *nome(Aspecto r);
 
 struct AchadoEstrutura {
     std::int64_t linha = 0;
     std::string registro;  // the code of the line; empty for what the file lacks at its end
-    Regra regra = Regra::Completude;
+    Aspecto regra = Aspecto::Completude;
     std::string mensagem;  // UTF-8
 };
 
@@ -77,7 +78,7 @@ private:
     };
     enum class Papel { Abertura, Encerramento, Outro };
 
-    void acha(std::int64_t linha, std::string_view registro, Regra regra, std::string mensagem);
+    void acha(std::int64_t linha, std::string_view registro, Aspecto regra, std::string mensagem);
     void registro_0000(const Linha &l);
     void fim_9999(const Linha &l);
     void entra_no_bloco(std::size_t b, const Linha &l, Papel papel);

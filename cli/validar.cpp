@@ -276,13 +276,13 @@ void Validador::depois_do_fim() {
     if (estranhos > 0)
         r_.acrescenta(depois, "", TipoAchado::Estrutura,
                       {std::to_string(estranhos) + " bytes depois do registro 9999 que não são uma assinatura digital"},
-                      nome(Regra::Depois9999));
+                      nome(Aspecto::Depois9999));
     r_.assinaturas = confere_assinaturas(e_);
     for (const AssinaturaConferida &a : r_.assinaturas)
         if (!a.confere)
             r_.acrescenta(depois, "", TipoAchado::Estrutura,
                           {a.marca + " no byte " + std::to_string(a.posicao) + ": " + a.problema},
-                          nome(Regra::Assinatura));
+                          nome(Aspecto::Assinatura));
 }
 
 void Validador::encerra() {

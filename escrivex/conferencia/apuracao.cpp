@@ -74,7 +74,7 @@ constexpr int kAliquotaAntiga = 5, kQuantidadeAntiga = 6, kAliquotaQuantAntiga =
 // The M record a rule names: its id carries the contribution's record (M210 or M610).
 enum class RegistroM : uint8_t { M210, M400, M100, M105 };
 
-struct Regra {
+struct RegraDoBlocoM {
     const char *prefixo;
     RegistroM registro;
     const char *sufixo;
@@ -87,7 +87,7 @@ enum IdRegra : uint8_t {
 };
 
 // clang-format off
-constexpr Regra kRegras[] = {
+constexpr RegraDoBlocoM kRegras[] = {
     // prefixo  registro          sufixo          severidade
     {"REC-",    RegistroM::M210,  "-VL_BC_CONT",  kErro},         // kRecBase
     {"REC-",    RegistroM::M210,  "-QUANT_BC",    kErro},         // kRecQuant
@@ -557,7 +557,7 @@ private:
     static void soma(int64_t &total, int64_t v, bool &estouro) { estouro |= __builtin_add_overflow(total, v, &total); }
 
     static std::string regra(IdRegra id, Tributo t) {
-        const Regra &r = kRegras[id];
+        const RegraDoBlocoM &r = kRegras[id];
         const Contribuicao &k = kContribuicoes[t];
         Reg registro = k.m210;
         switch (r.registro) {

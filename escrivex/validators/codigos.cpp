@@ -11,8 +11,8 @@
 namespace escrivex::validacao {
 namespace {
 
-// How a member reads its value (its reading rule).
-enum class Regra {
+// How a member reads its value.
+enum class Leitura {
     A,               // the value less a final "|"; text
     B,               // the first k characters; text
     B_ignora_caixa,  // as B, letters a–z equal to A–Z on both sides
@@ -361,46 +361,46 @@ constexpr std::string_view regra_h(std::string_view valor) { return sem_separado
 // ---- The common frame ----------------------------------------------------------------
 
 // Each member applies its own rule, chosen when it is compiled.
-template <Regra regra>
+template <Leitura regra>
 inline bool confere(std::size_t k, const Lista &lista, std::string_view valor) {
     switch (regra) {
-    case Regra::A:
+    case Leitura::A:
         return !em_branco(valor) && na_lista(lista, sem_separador(valor));
-    case Regra::B:
-    case Regra::B_ignora_caixa: {
+    case Leitura::B:
+    case Leitura::B_ignora_caixa: {
         const std::string_view parte = primeiros(valor, k);
-        return !em_branco(parte) && na_lista(lista, parte, regra == Regra::B_ignora_caixa);
+        return !em_branco(parte) && na_lista(lista, parte, regra == Leitura::B_ignora_caixa);
     }
     // A filtered value holds digits and commas only: it is blank when it is empty, which its
     // first k characters tell.
-    case Regra::C: {
+    case Leitura::C: {
         const Filtrado filtrado(valor, k);
         return !em_branco(filtrado.vista()) && na_lista(lista, filtrado.vista());
     }
-    case Regra::D:
+    case Leitura::D:
         return !em_branco(valor) && na_lista(lista, Filtrado(valor).vista());
-    case Regra::E:
+    case Leitura::E:
         return !em_branco(valor) && no_conjunto(lista, primeiros(valor, k));
-    case Regra::F: {
+    case Leitura::F: {
         const Filtrado filtrado(valor, k);
         return !em_branco(filtrado.vista()) && no_conjunto(lista, filtrado.vista());
     }
-    case Regra::F2: {
+    case Leitura::F2: {
         const Filtrado filtrado(valor, k);
         const std::string_view f = filtrado.vista();
         return f.size() >= k && !em_branco(f) && no_conjunto(lista, f);
     }
-    case Regra::G: {
+    case Leitura::G: {
         const Filtrado filtrado(valor);
         return !em_branco(filtrado.vista()) && no_conjunto(lista, filtrado.vista());
     }
-    case Regra::H:
+    case Leitura::H:
         return !em_branco(valor) && no_conjunto(lista, regra_h(valor));
-    case Regra::I:
+    case Leitura::I:
         return !em_branco(valor) && no_conjunto(lista, sem_separador(valor));
-    case Regra::J:
+    case Leitura::J:
         return !em_branco(valor) && na_lista(lista, primeiros(valor, k));
-    case Regra::N:
+    case Leitura::N:
         return !em_branco(k == 0 ? valor : primeiros(valor, k));
     }
     return false;
@@ -432,29 +432,29 @@ constexpr bool cabem(std::string_view lista) {
     });
 }
 
-constexpr bool de_texto(Regra r) {
-    return r == Regra::A || r == Regra::B || r == Regra::B_ignora_caixa || r == Regra::C || r == Regra::D ||
-           r == Regra::J;
+constexpr bool de_texto(Leitura r) {
+    return r == Leitura::A || r == Leitura::B || r == Leitura::B_ignora_caixa || r == Leitura::C || r == Leitura::D ||
+           r == Leitura::J;
 }
 
 // A row is well formed when its k is the one its rule examines, its ranges run between
 // digit codes of one width (numbers, for the number rules), and its text codes share one
 // width (k, when the rule takes k characters).
-constexpr bool bem_formada(Regra regra, std::size_t k, std::string_view lista) {
+constexpr bool bem_formada(Leitura regra, std::size_t k, std::string_view lista) {
     switch (regra) {
-    case Regra::A: case Regra::D: case Regra::G: case Regra::H: case Regra::I:
+    case Leitura::A: case Leitura::D: case Leitura::G: case Leitura::H: case Leitura::I:
         if (k != 0) return false;
         break;
-    case Regra::E: case Regra::F: case Regra::J:
+    case Leitura::E: case Leitura::F: case Leitura::J:
         if (k != 1) return false;
         break;
-    case Regra::C: case Regra::F2:
+    case Leitura::C: case Leitura::F2:
         if (k != 2) return false;
         break;
-    case Regra::B: case Regra::B_ignora_caixa:
+    case Leitura::B: case Leitura::B_ignora_caixa:
         if (k == 0) return false;
         break;
-    case Regra::N:
+    case Leitura::N:
         return lista.empty();
     }
     if (lista.empty() || lista.front() == ' ' || lista.back() == ' ' || lista.find("  ") != lista.npos)
@@ -476,7 +476,7 @@ constexpr bool bem_formada(Regra regra, std::size_t k, std::string_view lista) {
 }
 
 #define ESCRIVEX_CONFERE_LINHA(nome, regra, k, aceitos)                                          \
-    static_assert(bem_formada(Regra::regra, k, aceitos), #nome ": malformed row");                 \
+    static_assert(bem_formada(Leitura::regra, k, aceitos), #nome ": malformed row");                 \
     static_assert(itens(aceitos) <= std::size(Lista{}.itens), #nome ": list longer than its room");          \
     static_assert(cabem(aceitos), #nome ": a code longer than eight characters");
 ESCRIVEX_LISTAS_DE_CODIGOS(ESCRIVEX_CONFERE_LINHA)
@@ -525,7 +525,7 @@ std::optional<int32_t> converte_numero(std::string_view texto) {
 #define ESCRIVEX_DEFINE_MEMBRO(nome, regra, k, aceitos)                                          \
     bool nome(std::string_view valor) {                                                           \
         static constexpr Lista lista = analisa(aceitos);                                          \
-        return confere<Regra::regra>(k, lista, valor);                                            \
+        return confere<Leitura::regra>(k, lista, valor);                                            \
     }
 ESCRIVEX_LISTAS_DE_CODIGOS(ESCRIVEX_DEFINE_MEMBRO)
 #undef ESCRIVEX_DEFINE_MEMBRO

@@ -32,13 +32,13 @@ ESCRIVEX_API bool ESCRIVEX_CALL vInscEst(EscrivexTexto inscricao, EscrivexTexto 
 
 namespace {
 
-struct Validador {
+struct ValidadorListado {
     const char *nome;
     int32_t parametros;
 };
 
 #define ESCRIVEX_LISTA_VALIDADOR(nome) {#nome, 1},
-constexpr Validador kValidadores[] = {ESCRIVEX_VALIDADORES(ESCRIVEX_LISTA_VALIDADOR){"vInscEst", 2}};
+constexpr ValidadorListado kValidadores[] = {ESCRIVEX_VALIDADORES(ESCRIVEX_LISTA_VALIDADOR){"vInscEst", 2}};
 #undef ESCRIVEX_LISTA_VALIDADOR
 
 constexpr int32_t kQuantidade = static_cast<int32_t>(sizeof kValidadores / sizeof kValidadores[0]);
