@@ -2,10 +2,12 @@
 // bookkeeping file (gerar), and a file from any program is replayed and checked (validar).
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "execucao.hpp"
+#include "muitos.hpp"
 
 namespace {
 
@@ -46,6 +48,8 @@ struct Comando {
     std::string codificacao = "auto";
     bool sem_estrutura = false;
     bool sem_conferencia = false;
+    std::vector<std::string> entradas;  // validar: files and folders
+    unsigned tarefas = 0;               // validar of several files: at once; 0, one per core
 };
 
 // A subcommand with the help flag in the same group as its options.
@@ -92,7 +96,14 @@ void declara_gerar(CLI::App &app, Comando &c) {
 
 void declara_validar(CLI::App &app, Comando &c) {
     c.app = subcomando(app, "validar", "Reproduz um arquivo de escrituração e confere rejeições e totais");
-    c.app->add_option("ARQUIVO", c.opcoes.entrada, "O arquivo de escrituração")->type_name("")->required();
+    c.app->add_option("ARQUIVO", c.entradas, "O arquivo de escrituração; ou vários, ou diretórios")
+        ->type_name("")
+        ->required();
+    c.app->add_option("-j,--tarefas", c.tarefas, "Vários arquivos: quantos conferir de cada vez (padrão: um por núcleo)")
+        ->type_name("N")
+        ->check([](const std::string &valor) {
+            return CLI::Range(1u, 1024u)(valor).empty() ? std::string() : "o número de tarefas vai de 1 a 1024";
+        });
     c.app->add_option("-s,--saida", c.opcoes.saida,
                       "Diretório onde guardar a reprodução (padrão: um temporário, removido ao final)")
         ->type_name("DIR");
@@ -111,7 +122,12 @@ void declara_validar(CLI::App &app, Comando &c) {
                   "algarismos e no máximo uma vírgula decimal, com as casas decimais do leiaute, os campos\n"
                   "de tamanho fixo têm esse tamanho e as datas são válidas (DDMMAAAA) e, onde o leiaute\n"
                   "pede, do período do 0000. O arquivo termina no 9999: uma assinatura digital depois\n"
-                  "dele é informada, não conferida. Os achados de estrutura contam como rejeições.");
+                  "dele é informada, não conferida. Os achados de estrutura contam como rejeições.\n\n"
+                  "Com vários arquivos, ou um diretório (os arquivos dentro dele), cada arquivo é conferido\n"
+                  "por um processo próprio, tantos ao mesmo tempo quanto -j; o relatório traz uma linha por\n"
+                  "arquivo (linhas, erros, advertências, totais diferentes, código de saída) e o total, ou,\n"
+                  "com --json, um documento JSON por arquivo, um por linha. O código de saída é o pior dos\n"
+                  "arquivos.");
 }
 
 // What is missing or wrong in the options of a chosen subcommand; empty when nothing.
@@ -145,11 +161,30 @@ std::string traduz_erro(const CLI::ParseError &e, const CLI::App &app) {
         const std::string texto = e.what();
         return "a opção " + texto.substr(0, texto.find(':')) + " precisa de um valor";
     }
+    if (dynamic_cast<const CLI::ValidationError *>(&e)) return e.what();
     if (dynamic_cast<const CLI::ConversionError *>(&e)) {
         const std::string texto = e.what();
         return "valor inválido: " + texto.substr(texto.find(':') + 2);
     }
     return std::string("argumentos inválidos (") + e.what() + ")";
+}
+
+// Several files, or a folder: each is checked by a run of its own.
+bool varios(const Comando &c) {
+    std::error_code ec;
+    return c.entradas.size() > 1 || (c.entradas.size() == 1 && std::filesystem::is_directory(c.entradas.front(), ec));
+}
+
+// The options of each file's run, as they were given.
+OpcoesMuitos opcoes_de_varios(const Comando &c) {
+    OpcoesMuitos o;
+    o.entradas = c.entradas;
+    o.tarefas = c.tarefas;
+    o.json = c.opcoes.json;
+    o.argumentos = {"-t", c.opcoes.tabelas, "--codificacao", c.codificacao};
+    if (c.sem_estrutura) o.argumentos.emplace_back("--sem-estrutura");
+    if (c.sem_conferencia) o.argumentos.emplace_back("--sem-conferencia");
+    return o;
 }
 
 int uso(const std::string &nome, const std::string &motivo) {
@@ -189,7 +224,13 @@ int main(int argc, char **argv) {
             return executa_gerar(gerar.opcoes, std::cout, std::cerr);
         }
         if (validar.app->parsed()) {
+            validar.opcoes.entrada = validar.entradas.empty() ? "" : validar.entradas.front();
             if (const auto m = confere(validar, false, "arquivo (ARQUIVO)"); !m.empty()) return uso("escrivex validar", m);
+            if (varios(validar)) {
+                if (!validar.opcoes.saida.empty())
+                    return uso("escrivex validar", "com vários arquivos, ou um diretório, as reproduções não são guardadas: -s não se aplica");
+                return executa_muitos(opcoes_de_varios(validar), std::cout, std::cerr);
+            }
             validar.opcoes.estrutura = !validar.sem_estrutura;
             validar.opcoes.conferencia = !validar.sem_conferencia;
             return executa_validar(validar.opcoes, std::cout, std::cerr);

@@ -1,5 +1,6 @@
 // validar ended by a signal while it replays: its scratch folder does not stay behind in
-// the temporary folder, and the process ends by the signal it was sent.
+// the temporary folder, and the process ends by the signal it was sent. Over several
+// files, the runs of the files hear it too.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -41,32 +42,47 @@ bool reproducao_em_andamento(const fs::path &tmp) {
     return false;
 }
 
+bool vazia_em_pouco_tempo(const fs::path &pasta) {
+    // The runs of the files, ended by the signal passed on, clean up after their parent.
+    const auto prazo = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!fs::is_empty(pasta) && std::chrono::steady_clock::now() < prazo)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return fs::is_empty(pasta);
+}
+
 TEST(Interrupcao, ValidarInterrompidoRemoveAReproducaoETerminaPeloSinal) {
     const PastaTemporaria pasta;
     const fs::path raiz = pasta.caminho(), tmp = raiz / "tmp";
     fs::create_directory(tmp);
     const std::string entrada = (raiz / "mes.txt").string();
     grava(entrada, mes_longo());
-    for (const int sinal : {SIGTERM, SIGINT}) {
-        SCOPED_TRACE(strsignal(sinal));
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::setenv("TMPDIR", tmp.c_str(), 1);
-            if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(127);
-            ::execl(ESCRIVEX_PROGRAMA, ESCRIVEX_PROGRAMA, "validar", entrada.c_str(), "-t",
-                    ESCRIVEX_DIR_EXEMPLOS "/tables", static_cast<char *>(nullptr));
-            _exit(127);
+    const std::vector<std::string> um = {entrada}, dois = {entrada, entrada, "-j", "2"};
+    for (const auto &arquivos : {um, dois}) {
+        for (const int sinal : {SIGTERM, SIGINT}) {
+            SCOPED_TRACE(std::string(strsignal(sinal)) + (arquivos.size() > 1 ? ", dois arquivos" : ""));
+            std::vector<std::string> args = {ESCRIVEX_PROGRAMA, "validar", "-t", ESCRIVEX_DIR_EXEMPLOS "/tables"};
+            args.insert(args.end(), arquivos.begin(), arquivos.end());
+            std::vector<char *> argv;
+            for (std::string &a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            const pid_t pid = fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::setenv("TMPDIR", tmp.c_str(), 1);
+                if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(127);
+                ::execv(argv[0], argv.data());
+                _exit(127);
+            }
+            const auto prazo = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (!reproducao_em_andamento(tmp) && std::chrono::steady_clock::now() < prazo)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            EXPECT_TRUE(reproducao_em_andamento(tmp)) << "a reprodução não começou ou já terminou";
+            ::kill(pid, sinal);
+            int estado = 0;
+            ASSERT_EQ(::waitpid(pid, &estado, 0), pid);
+            EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == sinal) << "estado " << estado;
+            EXPECT_TRUE(vazia_em_pouco_tempo(tmp));
         }
-        const auto prazo = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!reproducao_em_andamento(tmp) && std::chrono::steady_clock::now() < prazo)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        EXPECT_TRUE(reproducao_em_andamento(tmp)) << "a reprodução não começou ou já terminou";
-        ::kill(pid, sinal);
-        int estado = 0;
-        ASSERT_EQ(::waitpid(pid, &estado, 0), pid);
-        EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == sinal) << "estado " << estado;
-        EXPECT_TRUE(fs::is_empty(tmp));
     }
 }
 
