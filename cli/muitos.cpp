@@ -1,6 +1,7 @@
 #include "muitos.hpp"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -81,9 +82,24 @@ pid_t inicia_filho(const OpcoesMuitos &o, const std::string &arquivo, const std:
     posix_spawn_file_actions_init(&acoes);
     posix_spawn_file_actions_addopen(&acoes, STDOUT_FILENO, saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&acoes, STDERR_FILENO, erros.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    // An interruption between the start of the child and its record would not reach it:
+    // the signals wait meanwhile, and the child starts with the mask this process had.
+    sigset_t interrupcoes, antes;
+    sigemptyset(&interrupcoes);
+    sigaddset(&interrupcoes, SIGINT);
+    sigaddset(&interrupcoes, SIGTERM);
+    ::pthread_sigmask(SIG_BLOCK, &interrupcoes, &antes);
+    posix_spawnattr_t atributos;
+    posix_spawnattr_init(&atributos);
+    posix_spawnattr_setsigmask(&atributos, &antes);
+    posix_spawnattr_setflags(&atributos, POSIX_SPAWN_SETSIGMASK);
     pid_t pid = -1;
-    const int falha = ::posix_spawn(&pid, "/proc/self/exe", &acoes, nullptr, argv.data(), environ);
+    const int falha = ::posix_spawn(&pid, "/proc/self/exe", &acoes, &atributos, argv.data(), environ);
+    if (falha == 0) repassa_interrupcao(pid);
+    ::pthread_sigmask(SIG_SETMASK, &antes, nullptr);
+    posix_spawnattr_destroy(&atributos);
     posix_spawn_file_actions_destroy(&acoes);
+    errno = falha;
     return falha == 0 ? pid : -1;
 }
 
@@ -237,7 +253,6 @@ int executa_muitos(const OpcoesMuitos &o, std::ostream &saida, std::ostream &err
             r.arquivo = arquivos[proximo];
             const pid_t pid = inicia_filho(o, r.arquivo, saida_do(pasta.caminho(), proximo), erros_do(pasta.caminho(), proximo));
             if (pid > 0) {
-                repassa_interrupcao(pid);
                 em_andamento.emplace(pid, proximo);
             } else {
                 r.motivo = std::string("o processo não pôde ser iniciado (") + std::strerror(errno) + ")";
@@ -268,6 +283,7 @@ int executa_muitos(const OpcoesMuitos &o, std::ostream &saida, std::ostream &err
         for (; impresso < arquivos.size() && prontos[impresso]; ++impresso) {
             escreve_linha(resultados[impresso], o, saida);
             pior = std::max(pior, resultados[impresso].codigo);
+            std::string().swap(resultados[impresso].documento);
         }
         saida.flush();
     }
