@@ -228,7 +228,8 @@ std::vector<std::string> arquivos_das_entradas(const std::vector<std::string> &e
         std::sort(da_pasta.begin(), da_pasta.end());
         arquivos.insert(arquivos.end(), da_pasta.begin(), da_pasta.end());
     }
-    if (arquivos.empty()) erros << "escrivex: nenhum arquivo a conferir nos diretórios indicados\n";
+    if (arquivos.empty())
+        for (const std::string &entrada : entradas) erros << "escrivex: " << entrada << ": diretório sem arquivos a conferir\n";
     return arquivos;
 }
 
