@@ -23,6 +23,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -59,6 +60,8 @@ constexpr const char *kUso =
     "                     (padrão 100000; 0 dispensa a contagem)\n"
     "  --cli PROGRAMA     a ferramenta escrivex medida em validar e gerar sobre o mesmo mês\n"
     "                     (padrão: a desta compilação; \"\" dispensa a medida)\n"
+    "  --muitos A,L       validar de A arquivos de L linhas com -j 1 e com -j dos núcleos\n"
+    "                     (padrão 64,20000; 0 dispensa a medida)\n"
     "  --pasta DIR        pasta de trabalho (padrão: uma pasta temporária nova, removida no fim)\n"
     "  --manter           mantém as tabelas e os arquivos escritos\n"
     "  --conferir N[,N...]\n"
@@ -75,6 +78,7 @@ struct Opcoes {
     int64_t comparacao = 100000;
     int64_t instrucoes = 100000;
     std::string cli = ESCRIVEX_CLI;
+    int64_t muitos_arquivos = 64, muitos_linhas = 20000;
     std::string pasta;
     bool mantem = false;
     std::vector<int64_t> conferir;
@@ -100,6 +104,15 @@ bool le_lista(std::string_view texto, std::vector<int64_t> &valores) {
         inicio = fim + 1;
     }
     return !valores.empty();
+}
+
+// "A,L", or "0" for none.
+bool le_muitos(std::string_view texto, Opcoes &o) {
+    if (texto == "0") return (o.muitos_arquivos = 0, true);
+    const std::size_t virgula = texto.find(',');
+    return virgula != std::string_view::npos && le_numero(texto.substr(0, virgula), o.muitos_arquivos) &&
+           o.muitos_arquivos >= 1 && le_numero(texto.substr(virgula + 1), o.muitos_linhas) &&
+           o.muitos_linhas >= kMinimoDeLinhas;
 }
 
 // False, after saying why, when the command line is not understood.
@@ -133,6 +146,8 @@ bool le_opcoes(int argc, char **argv, Opcoes &o) {
             bom = le_numero(valor, o.instrucoes) && (o.instrucoes == 0 || o.instrucoes >= kMinimoDeLinhas);
         else if (nome == "--cli")
             o.cli = valor;
+        else if (nome == "--muitos")
+            bom = le_muitos(valor, o);
         else if (nome == "--pasta")
             o.pasta = valor;
         else if (nome == "--medida")
@@ -469,6 +484,19 @@ struct MedidaDaFerramenta {
     double por_segundo() const { return static_cast<double>(linhas) / segundos; }
 };
 
+// The best of `repeticoes` runs of a command; `saida`, when given, is made before each.
+MedidaDaFerramenta melhor_de(const std::vector<std::string> &comando, int repeticoes, const fs::path &saida = {}) {
+    MedidaDaFerramenta m;
+    for (int r = 0; r < repeticoes; ++r) {
+        if (!saida.empty()) fs::create_directories(saida);
+        const Execucao e = executa_programa(comando, false);
+        m.falhou = m.falhou || e.estado != 0;
+        m.segundos = r == 0 ? e.segundos : std::min(m.segundos, e.segundos);
+        m.pico_kib = std::max(m.pico_kib, e.pico_kib);
+    }
+    return m;
+}
+
 fs::path rascunho_de(const fs::path &arquivo, const fs::path &destino) {
     std::ifstream entrada(arquivo, std::ios::binary);
     std::ofstream saida(destino, std::ios::binary | std::ios::trunc);
@@ -481,12 +509,19 @@ fs::path rascunho_de(const fs::path &arquivo, const fs::path &destino) {
     return destino;
 }
 
-void mede_ferramenta(const Opcoes &o, const Bancada &bancada, const fs::path &tabelas) {
-    if (o.cli.empty()) return;
-    if (::access(o.cli.c_str(), X_OK) != 0) {
-        std::printf("\nFerramenta de linha de comando: %s não encontrada; medida dispensada\n", o.cli.c_str());
-        return;
-    }
+bool ferramenta_presente(const Opcoes &o) {
+    if (o.cli.empty()) return false;
+    if (::access(o.cli.c_str(), X_OK) == 0) return true;
+    std::printf("\nFerramenta de linha de comando: %s não encontrada; medida dispensada\n", o.cli.c_str());
+    return false;
+}
+
+// The tool is set against the floor of the library's month of the same size: validar
+// at least as fast, gerar at 0.9 of it.
+constexpr double kMetaValidar = 1.0, kMetaGerar = 0.9;
+
+void mede_ferramenta(const Opcoes &o, const Bancada &bancada, const fs::path &tabelas, const Medidas &biblioteca) {
+    if (!ferramenta_presente(o)) return;
     std::printf("\nFerramenta de linha de comando (%s), sobre o mês que a biblioteca escreveu\n", o.cli.c_str());
     std::printf("%10s %9s %9s %11s %9s\n", "N", "comando", "segundos", "linhas/s", "pico MiB");
     Codigos codigos = le_codigos(tabelas);
@@ -504,14 +539,8 @@ void mede_ferramenta(const Opcoes &o, const Bancada &bancada, const fs::path &ta
         std::array<MedidaDaFerramenta, 2> melhores{};
         for (int c = 0; c < 2; ++c) {
             MedidaDaFerramenta &m = melhores[static_cast<std::size_t>(c)];
+            m = melhor_de(comandos[c], o.repeticoes, c == 1 ? pasta / "gerado" : fs::path());
             m.linhas = linhas_do_arquivo(c == 0 ? arquivo : rascunho);
-            for (int r = 0; r < o.repeticoes; ++r) {
-                if (c == 1) fs::create_directories(pasta / "gerado");
-                const Execucao e = executa_programa(comandos[c], false);
-                m.falhou = m.falhou || e.estado != 0;
-                m.segundos = r == 0 ? e.segundos : std::min(m.segundos, e.segundos);
-                m.pico_kib = std::max(m.pico_kib, e.pico_kib);
-            }
             std::printf("%10lld %9s %9.3f %11.0f %9.1f%s\n", static_cast<long long>(n), c == 0 ? "validar" : "gerar",
                         m.segundos, m.por_segundo(), static_cast<double>(m.pico_kib) / 1024.0,
                         m.falhou ? "  (saída diferente de 0: achados ou erro)" : "");
@@ -527,11 +556,18 @@ void mede_ferramenta(const Opcoes &o, const Bancada &bancada, const fs::path &ta
     auto base = std::min_element(medidas.begin(), medidas.end(), [](const auto &a, const auto &b) {
         return (a.first >= 100000) != (b.first >= 100000) ? a.first >= 100000 : a.first < b.first;
     });
+    const auto piso = std::find_if(biblioteca.tamanhos.begin(), biblioteca.tamanhos.end(),
+                                   [&](const auto &t) { return t.first == n_maior; });
     for (int c = 0; c < 2; ++c) {
         const char *nome = c == 0 ? "validar" : "gerar";
         const MedidaDaFerramenta &m = maior[static_cast<std::size_t>(c)];
-        std::printf("  %s em N=%lld: %.0f linhas/s (meta: ao menos 250000): %s\n", nome,
-                    static_cast<long long>(n_maior), m.por_segundo(), veredito(m.por_segundo() >= 250000 && !m.falhou));
+        const double meta = c == 0 ? kMetaValidar : kMetaGerar;
+        if (piso != biblioteca.tamanhos.end()) {
+            const double razao = m.por_segundo() / piso->second.piso_por_segundo();
+            std::printf("  %s em N=%lld: %.0f linhas/s, %.2f do piso de %.0f (meta: ao menos %.1f): %s\n", nome,
+                        static_cast<long long>(n_maior), m.por_segundo(), razao, piso->second.piso_por_segundo(),
+                        meta, veredito(razao >= meta && !m.falhou));
+        }
         if (base->first == n_maior) continue;
         const MedidaDaFerramenta &b = base->second[static_cast<std::size_t>(c)];
         const double aumento = 100.0 * static_cast<double>(m.pico_kib - b.pico_kib) / static_cast<double>(b.pico_kib);
@@ -581,6 +617,50 @@ void mede_achados(const Opcoes &o, const Bancada &bancada, const fs::path &tabel
     }
 }
 
+// Many files at once: the same month of L lines under A names (links to one file),
+// checked by validar with -j 1 and with -j of the machine's cores; files per second, and
+// the peak memory of the run (its largest process, a worker) against validar of one file
+// alone. The best of the repetitions counts.
+void mede_muitos(const Opcoes &o, const Bancada &bancada, const fs::path &tabelas) {
+    if (o.muitos_arquivos == 0 || !ferramenta_presente(o)) return;
+    const unsigned nucleos = std::max(1u, std::thread::hardware_concurrency());
+    std::printf("\nMuitos arquivos: %lld de %lld linhas, validar com -j 1 e com -j %u (os núcleos)\n",
+                static_cast<long long>(o.muitos_arquivos), static_cast<long long>(o.muitos_linhas), nucleos);
+    const fs::path pasta = bancada.pasta() / "muitos";
+    fs::create_directories(pasta / "mes");
+    fs::create_directories(pasta / "arquivos");
+    Escrivex_DefineCaixaMensagem(nullptr);
+    Mes(le_codigos(tabelas), o.muitos_linhas).escreve((pasta / "mes").string(), tabelas.string(), true);
+    const fs::path arquivo = pasta / "mes" / "Tributal.txt";
+    for (int64_t i = 0; i < o.muitos_arquivos; ++i)
+        fs::create_hard_link(arquivo, pasta / "arquivos" / ("empresa-" + std::to_string(i) + ".txt"));
+    const MedidaDaFerramenta um = melhor_de({o.cli, "validar", arquivo.string(), "-t", tabelas.string()}, o.repeticoes);
+    const auto muitos = [&](unsigned tarefas) {
+        return melhor_de({o.cli, "validar", (pasta / "arquivos").string(), "-t", tabelas.string(), "-j",
+                       std::to_string(tarefas)},
+                         o.repeticoes);
+    };
+    const MedidaDaFerramenta sequencial = muitos(1), paralelo = muitos(nucleos);
+    const double arquivos = static_cast<double>(o.muitos_arquivos);
+    std::printf("%14s %9s %12s %9s\n", "", "segundos", "arquivos/s", "pico MiB");
+    const std::pair<std::string, const MedidaDaFerramenta *> linhas[] = {
+        {"um arquivo", &um}, {"-j 1", &sequencial}, {"-j " + std::to_string(nucleos), &paralelo}};
+    for (const auto &[nome, m] : linhas)
+        std::printf("%14s %9.3f %12.2f %9.1f%s\n", nome.c_str(), m->segundos, (m == &um ? 1.0 : arquivos) / m->segundos,
+                    static_cast<double>(m->pico_kib) / 1024.0, m->falhou ? "  (saída diferente de 0: achados ou erro)" : "");
+    const double ganho = sequencial.segundos / paralelo.segundos;
+    const double memoria = 100.0 * static_cast<double>(paralelo.pico_kib - um.pico_kib) / static_cast<double>(um.pico_kib);
+    std::printf("\nMetas de muitos arquivos\n");
+    if (nucleos >= 2)
+        std::printf("  arquivos por segundo com -j %u contra -j 1: %.2f vezes (meta com 2 núcleos: ao menos 1.7): %s\n",
+                    nucleos, ganho, veredito(ganho >= 1.7 && !paralelo.falhou && !sequencial.falhou));
+    else
+        std::printf("  arquivos por segundo: um só núcleo, sem paralelismo a medir\n");
+    std::printf("  pico de memória por processo com -j %u contra um arquivo sozinho: %+.1f%% (meta: até 10%%): %s\n",
+                nucleos, memoria, veredito(memoria <= 10.0));
+    if (!o.mantem) fs::remove_all(pasta);
+}
+
 int executa(const Opcoes &o) {
     // Tables that will not do stop the run before any work.
     if (!o.tabelas.empty()) le_codigos(o.tabelas);
@@ -600,8 +680,11 @@ int executa(const Opcoes &o) {
     if (o.comparacao > 0) compara_tabelas(bancada, o.comparacao, tabelas, pasta.caminho());
     conta_instrucoes(o, bancada, tabelas);
     std::fflush(stdout);
-    mede_ferramenta(o, bancada, tabelas);
+    mede_ferramenta(o, bancada, tabelas, medidas);
+    std::fflush(stdout);
     mede_achados(o, bancada, tabelas);
+    std::fflush(stdout);
+    mede_muitos(o, bancada, tabelas);
     std::fflush(stdout);
     if (bancada.limpa()) return 0;
     pasta.mantem();

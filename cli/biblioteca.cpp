@@ -10,6 +10,7 @@
 #include "conferencia/conferencia.hpp"
 #include "engine/geracao.hpp"
 #include "engine/registro.hpp"
+#include "engine/saida.hpp"
 #include "escrivex.h"
 #include "records/catalogo_registros.hpp"
 
@@ -134,11 +135,17 @@ std::vector<std::string> separa_linhas_crlf(std::string_view texto) {
 
 }  // namespace
 
-Sessao::Sessao() { Escrivex_DefineCaixaMensagem(recolhe_caixa); }
+// The tool's output is read once the run is over (or never, by validar): its lines go to
+// the file in blocks rather than with a write each.
+Sessao::Sessao() {
+    Escrivex_DefineCaixaMensagem(recolhe_caixa);
+    define_escrita_em_blocos(kTamanhoDoBloco);
+}
 
 Sessao::~Sessao() {
     if (aberta_) Finaliza_SPED();
     Escrivex_DefineCaixaMensagem(nullptr);
+    define_escrita_em_blocos(0);
     conferencia::define_ativa(true);
 }
 

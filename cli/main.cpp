@@ -5,11 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
 
 #include "execucao.hpp"
+#include "muitos.hpp"
 
 namespace {
 
@@ -50,6 +52,8 @@ struct Comando {
     std::string codificacao = "auto";
     bool sem_estrutura = false;
     bool sem_conferencia = false;
+    std::vector<std::string> entradas;  // validar: files and folders
+    unsigned tarefas = 0;               // validar of several files: at once; 0, one per core
 };
 
 // A subcommand with the help flag in the same group as its options.
@@ -98,7 +102,14 @@ void declara_gerar(CLI::App &app, Comando &c) {
 
 void declara_validar(CLI::App &app, Comando &c) {
     c.app = subcomando(app, "validar", "Reproduz um arquivo de escrituração e confere rejeições e totais");
-    c.app->add_option("ARQUIVO", c.opcoes.entrada, "O arquivo de escrituração")->type_name("")->required();
+    c.app->add_option("ARQUIVO", c.entradas, "O arquivo de escrituração; ou vários, ou diretórios")
+        ->type_name("")
+        ->required();
+    c.app->add_option("-j,--tarefas", c.tarefas, "Vários arquivos: quantos conferir de cada vez (padrão: um por núcleo)")
+        ->type_name("N")
+        ->check([](const std::string &valor) {
+            return CLI::Range(1u, 1024u)(valor).empty() ? std::string() : "o número de tarefas vai de 1 a 1024";
+        });
     c.app->add_option("-s,--saida", c.opcoes.saida,
                       "Diretório onde guardar a reprodução (padrão: um temporário, removido ao final)")
         ->type_name("DIR");
@@ -119,7 +130,12 @@ void declara_validar(CLI::App &app, Comando &c) {
                   "pede, do período do 0000; o arquivo tem os registros 0110, 0140 e 9900, e um bloco\n"
                   "aberto com IND_MOV 1 não tem dados. O arquivo termina no 9999: cada assinatura\n"
                   "digital depois dele é conferida com o resumo do conteúdo e com o certificado que\n"
-                  "traz (não com a cadeia da ICP-Brasil). Os achados de estrutura contam como rejeições.");
+                  "traz (não com a cadeia da ICP-Brasil). Os achados de estrutura contam como rejeições.\n\n"
+                  "Com vários arquivos, ou um diretório (os arquivos dentro dele), cada arquivo é conferido\n"
+                  "por um processo próprio, tantos ao mesmo tempo quanto -j; o relatório traz uma linha por\n"
+                  "arquivo (linhas, erros, advertências, totais diferentes, código de saída) e o total, ou,\n"
+                  "com --json, um documento JSON por arquivo, um por linha. O código de saída é o pior dos\n"
+                  "arquivos.");
 }
 
 // What is missing or wrong in the options of a chosen subcommand; empty when nothing.
@@ -153,6 +169,7 @@ std::string traduz_erro(const CLI::ParseError &e, const CLI::App &app) {
         const std::string texto = e.what();
         return "a opção " + texto.substr(0, texto.find(':')) + " precisa de um valor";
     }
+    if (dynamic_cast<const CLI::ValidationError *>(&e)) return e.what();
     if (dynamic_cast<const CLI::ConversionError *>(&e)) {
         const std::string texto = e.what();
         return "valor inválido: " + texto.substr(texto.find(':') + 2);
@@ -176,6 +193,24 @@ void erro_em_json(const std::string &comando, const std::string &mensagem) {
 }
 
 bool json = false;  // --json somewhere among the arguments
+
+// Several files, or a folder: each is checked by a run of its own.
+bool varios(const Comando &c) {
+    std::error_code ec;
+    return c.entradas.size() > 1 || (c.entradas.size() == 1 && std::filesystem::is_directory(c.entradas.front(), ec));
+}
+
+// The options of each file's run, as they were given.
+OpcoesMuitos opcoes_de_varios(const Comando &c) {
+    OpcoesMuitos o;
+    o.entradas = c.entradas;
+    o.tarefas = c.tarefas;
+    o.json = c.opcoes.json;
+    o.argumentos = {"-t", c.opcoes.tabelas, "--codificacao", c.codificacao};
+    if (c.sem_estrutura) o.argumentos.emplace_back("--sem-estrutura");
+    if (c.sem_conferencia) o.argumentos.emplace_back("--sem-conferencia");
+    return o;
+}
 
 int uso(const std::string &nome, const std::string &motivo) {
     std::cerr << nome << ": " << motivo << "\nUse " << nome << " --help para ver as opções.\n";
@@ -232,7 +267,13 @@ int main(int argc, char **argv) {
             return roda("gerar", gerar.opcoes, executa_gerar);
         }
         if (validar.app->parsed()) {
+            validar.opcoes.entrada = validar.entradas.empty() ? "" : validar.entradas.front();
             if (const auto m = confere(validar, false, "arquivo (ARQUIVO)"); !m.empty()) return uso("escrivex validar", m);
+            if (varios(validar)) {
+                if (!validar.opcoes.saida.empty())
+                    return uso("escrivex validar", "com vários arquivos, ou um diretório, as reproduções não são guardadas: -s não se aplica");
+                return executa_muitos(opcoes_de_varios(validar), std::cout, std::cerr);
+            }
             validar.opcoes.estrutura = !validar.sem_estrutura;
             validar.opcoes.conferencia = !validar.sem_conferencia;
             return roda("validar", validar.opcoes, executa_validar);

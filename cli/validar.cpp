@@ -12,6 +12,7 @@
 #include "codificacao.hpp"
 #include "estrutura.hpp"
 #include "execucao.hpp"
+#include "interrupcao.hpp"
 #include "progresso.hpp"
 #include "verifica_assinatura.hpp"
 
@@ -44,8 +45,10 @@ public:
         std::error_code ec;
         std::string modelo = (fs::temp_directory_path(ec) / "escrivex-validar-XXXXXX").string();
         if (mkdtemp(modelo.data())) caminho_ = modelo;
+        remove_se_interrompido(caminho_);
     }
     ~DiretorioTemporario() {
+        remove_se_interrompido({});
         std::error_code ec;
         if (!caminho_.empty()) fs::remove_all(caminho_, ec);
     }

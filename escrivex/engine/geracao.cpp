@@ -139,6 +139,7 @@ int Inicia_SPED(std::string_view saida, std::string_view entrada) {
 void Finaliza_SPED() {
     Geracao &g = geracao();
     if (g.Iniciado) {
+        encerra_blocos();
         (void)sped_ainda_ligado();  // the loss of the file is heard at the latest here
         EstatisticaRegistros();
         libera_listas();

@@ -89,28 +89,55 @@ void conclui_diagnostico(int32_t retorno) { diagnostico().retorno = retorno; }
 
 namespace {
 
+// The lines gathered for one write, in the tool's mode.
+struct Bloco {
+    std::size_t tamanho = 0;  // 0: a write per line
+    std::string bytes;
+    bool perdido = false;  // a block did not reach the file: the generation cannot go on
+};
+
+Bloco &bloco() {
+    static Bloco b;
+    return b;
+}
+
 // The bookkeeping file is the one the generation opened. Gone from its folder (removed,
 // replaced, the folder removed or recreated), it cannot be completed: a new file at its
 // path would start in the middle of the month. The generation is broken, which the host
 // hears once; the record calls that follow are refused.
-bool grava_no_sped(std::string_view texto, bool estavel) {
+void falha_no_sped() {
     Geracao &g = geracao();
-    if (pl::acrescenta(g.ArquivoSPED, texto, kFimDeLinha)) {
-        Diagnostico &d = diagnostico();
-        d.copia_deixada();
-        if (estavel && !texto.empty())
-            d.deixada = texto;
-        else
-            d.copiadas.append(texto).append(kFimDeLinha);
-        return true;
-    }
     if (pl::substituido(g.ArquivoSPED)) {
         g.Interrompida = true;
         pl::mostra_mensagem(mensagem_de_interrupcao(g.ArquivoSPED));
     } else {
         pl::mostra_mensagem(std::string(kMensagemFalhaEscrita) + g.ArquivoSPED);
     }
-    return false;
+}
+
+// In the tool's mode the line joins the block, which is written once it is full. Once a
+// block is lost nothing more is taken, and the one message has been shown.
+bool junta_ao_bloco(std::string_view texto) {
+    Bloco &b = bloco();
+    if (b.perdido) return false;
+    b.bytes.append(texto).append(kFimDeLinha);
+    return b.bytes.size() < b.tamanho || descarrega_bloco();
+}
+
+bool grava_no_sped(std::string_view texto, bool estavel) {
+    const bool gravada = bloco().tamanho > 0 ? junta_ao_bloco(texto)
+                                             : pl::acrescenta(geracao().ArquivoSPED, texto, kFimDeLinha);
+    if (!gravada) {
+        if (bloco().tamanho == 0) falha_no_sped();
+        return false;
+    }
+    Diagnostico &d = diagnostico();
+    d.copia_deixada();
+    if (estavel && !texto.empty())
+        d.deixada = texto;
+    else
+        d.copiadas.append(texto).append(kFimDeLinha);
+    return true;
 }
 
 // The review hears every line that reached the file; the one of 9999 closes it, and its
@@ -125,11 +152,34 @@ void confere(std::string_view texto, Reg tipo) {
 
 }  // namespace
 
+bool descarrega_bloco() {
+    Bloco &b = bloco();
+    if (b.bytes.empty()) return !b.perdido;
+    // A block cut short is taken back whole by the platform: the file keeps whole lines.
+    const bool gravado = pl::acrescenta(geracao().ArquivoSPED, b.bytes);
+    b.bytes.clear();
+    if (gravado) return true;
+    b.perdido = true;
+    falha_no_sped();
+    return false;
+}
+
+void define_escrita_em_blocos(std::size_t tamanho) {
+    if (bloco().tamanho > 0) (void)descarrega_bloco();
+    bloco().tamanho = tamanho;
+    if (tamanho > 0) bloco().bytes.reserve(tamanho + 4096);
+}
+
+void encerra_blocos() {
+    (void)descarrega_bloco();
+    bloco().perdido = false;
+}
+
 bool acrescenta_linha(std::string_view texto, bool estavel, Reg tipo) {
     if (!grava_no_sped(texto, estavel)) return false;
     // The file's last line does not wait for the clock: a file gone in the generation's
     // last moments would otherwise pass for a finished one.
-    if (tipo == Reg::R9999 && !sped_ainda_ligado()) return false;
+    if (tipo == Reg::R9999 && (!descarrega_bloco() || !sped_ainda_ligado())) return false;
     confere(texto, tipo);
     return true;
 }

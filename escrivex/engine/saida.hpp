@@ -1,6 +1,7 @@
 // The three files of a generation: the bookkeeping file, erro.txt and log.txt.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,20 @@ inline constexpr std::string_view kFimDeLinha = "\r\n";
 bool acrescenta_linha(std::string_view linha, bool estavel = false, Reg tipo = Reg::Nenhum);
 // Appends lines of type `tipo` to the bookkeeping file in one write: all of them, or none.
 bool acrescenta_linhas(std::span<const std::string> linhas, Reg tipo = Reg::Nenhum);
+
+// Lines gathered into blocks of `tamanho` bytes, one write per block, instead of one write
+// per line; 0 goes back to a write per line. For the command-line tool alone, whose output
+// is read once the run is over: a host is owed every accepted line in the file when its
+// call returns. A block that does not reach the file (nothing of it is left there) breaks
+// the generation: the calls that follow are refused, so that no closing record counts
+// lines the file lacks. The pending lines are written at the latest by the closing
+// record, 9999, or at the end of the generation.
+inline constexpr std::size_t kTamanhoDoBloco = 64 * 1024;
+void define_escrita_em_blocos(std::size_t tamanho);
+// Writes the lines gathered so far; false, after its message box, when they could not be.
+bool descarrega_bloco();
+// The end of a generation: the pending lines written, the next one starting clean.
+void encerra_blocos();
 
 // Whether the bookkeeping file that the generation opened still has a name, asked of the
 // system now rather than at most once per interval as the writes ask it. The first call

@@ -41,7 +41,8 @@ TEST(Entradas, VaziasOuQueNaoSaoArquivosComunsSaoRecusadas) {
         {"gerar", "fifo", "fifo: é um FIFO, não um arquivo comum"},
         {"validar", "/dev/null", "/dev/null: é um dispositivo, não um arquivo comum"},
         {"gerar", "/dev/zero", "/dev/zero: é um dispositivo, não um arquivo comum"},
-        {"validar", "pasta", "pasta: é um diretório, não um arquivo"},
+        {"validar", "pasta", "pasta: diretório sem arquivos a conferir"},  // a folder stands for its files
+        {"gerar", "pasta", "pasta: é um diretório, não um arquivo"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.subcomando) + " " + c.entrada);

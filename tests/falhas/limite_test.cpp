@@ -10,6 +10,7 @@
 #include "apoio/mes.hpp"
 #include "apoio/totais.hpp"
 #include "engine/registro.hpp"
+#include "engine/saida.hpp"
 #include "falhas/processo.hpp"
 
 namespace escrivex::teste {
@@ -77,19 +78,75 @@ std::string com_limite(const std::vector<ChamadaDoMes> &mes, const Referencia &r
     return problemas.str();
 }
 
-// Limits at every line end of the month, one byte short of it and in the middle of the
+// Limits at every line end of the file, one byte short of it and in the middle of the
 // line: every call meets the limit at each place its lines can be cut.
+std::vector<rlim_t> limites_ao_longo_de(const std::string &arquivo) {
+    std::vector<rlim_t> limites{0};
+    for (std::size_t inicio = 0, fim; (fim = arquivo.find("\r\n", inicio)) != std::string::npos; inicio = fim + 2)
+        for (const std::size_t l : {(inicio + fim) / 2, fim + 1, fim + 2}) limites.push_back(l);
+    return limites;
+}
+
 TEST(LimiteDeTamanho, varredura_do_mes_de_exemplo) {
     const std::vector<ChamadaDoMes> mes = mes_de_exemplo();
     const Referencia ref = sem_limite(mes);
     ASSERT_EQ(ref.respostas.size(), mes.size());
     ASSERT_TRUE(confere_totais(ref.tributal).empty());
-    std::vector<rlim_t> limites{0};
-    for (std::size_t inicio = 0, fim; (fim = ref.tributal.find("\r\n", inicio)) != std::string::npos; inicio = fim + 2)
-        for (const std::size_t l : {(inicio + fim) / 2, fim + 1, fim + 2}) limites.push_back(l);
-    for (const rlim_t limite : limites) {
+    for (const rlim_t limite : limites_ao_longo_de(ref.tributal)) {
         const Pasta saida;
         EXPECT_EQ(em_processo_filho([&] { return com_limite(mes, ref, saida.caminho(), limite); }), "")
+            << "limite de " << limite << " bytes";
+    }
+}
+
+// The same month with its lines gathered into blocks, as the command-line tool writes:
+// the block that meets the limit is lost whole and breaks the generation. The call that
+// filled it fails with the message of the write, heard once; every call after it is
+// refused; the file keeps the whole lines of the blocks before, and no closing record
+// that would count lines it lacks.
+std::string em_blocos_com_limite(const std::vector<ChamadaDoMes> &mes, const Referencia &ref,
+                                 const std::string &pasta, rlim_t bytes) {
+    std::ostringstream problemas;
+    std::signal(SIGXFSZ, SIG_IGN);
+    if (!limita(bytes)) return "setrlimit";
+    Caixas caixas;
+    const std::string tributal_txt = pasta + "/Tributal.txt";
+    const std::string falha = "Erro ao tentar escrever no arquivo " + tributal_txt;
+    define_escrita_em_blocos(300);
+    if (::Inicia_SPED(Texto(pasta), Texto(kTabelas)) != 0) return "Inicia_SPED";
+    std::size_t perdida = mes.size();  // the call whose block was lost
+    for (std::size_t i = 0; i < mes.size(); ++i) {
+        const int32_t resposta = faz(mes[i]);
+        const std::string onde = "chamada " + std::to_string(i) + " (" + mes[i].registro->codigo + "): ";
+        if (perdida < i && resposta != -1) problemas << onde << "aceita depois do bloco perdido\n";
+        if (perdida < i || resposta == ref.respostas[i]) continue;
+        if (resposta != -1) problemas << onde << "respondeu " << resposta << "\n";
+        perdida = i;
+    }
+    ::Finaliza_SPED();
+    define_escrita_em_blocos(0);
+    const std::string final = le_arquivo(tributal_txt);
+    const auto &vistas = Caixas::textos();
+    const auto falhas = std::count(vistas.begin(), vistas.end(), falha);
+    if (perdida == mes.size()) {
+        if (final != ref.tributal) problemas << "o arquivo difere do escrito sem limite\n";
+        if (falhas != 0) problemas << "mensagem de escrita sem bloco perdido\n";
+        return problemas.str();
+    }
+    if (falhas != 1) problemas << "a mensagem de escrita veio " << falhas << " vezes\n";
+    if (ref.tributal.compare(0, final.size(), final) != 0 || (!final.empty() && !final.ends_with("\r\n")))
+        problemas << "deixou " << final.size() << " bytes que não são linhas inteiras do mês\n";
+    if (final.size() >= ref.tributal.size() || final.size() > bytes) problemas << "o bloco perdido está no arquivo\n";
+    return problemas.str();
+}
+
+TEST(LimiteDeTamanho, varredura_do_mes_em_blocos) {
+    const std::vector<ChamadaDoMes> mes = mes_de_exemplo();
+    const Referencia ref = sem_limite(mes);
+    ASSERT_EQ(ref.respostas.size(), mes.size());
+    for (const rlim_t limite : limites_ao_longo_de(ref.tributal)) {
+        const Pasta saida;
+        EXPECT_EQ(em_processo_filho([&] { return em_blocos_com_limite(mes, ref, saida.caminho(), limite); }), "")
             << "limite de " << limite << " bytes";
     }
 }
