@@ -40,22 +40,32 @@ Geracao &geracao();
 // the messages it wrote to erro.txt and the lines it appended to the bookkeeping file.
 // Whoever drives the library (the command-line tool, the tests, hosts through the
 // Escrivex_ extensions) reads a call's outcome here instead of parsing erro.txt.
+// Each thread has its own: what it reads is its own last call, whatever other threads
+// called since.
 struct Diagnostico {
     int32_t retorno = 0;
     Lista erros;
     Lista observacoes;
-    // The lines written, each followed by CR LF; valid until the next call.
+    // The lines written, each followed by CR LF; valid until this thread's next call.
     const std::string &linhas() const;
 
     // The lines copied as they were written, and the last one when it was left where the
-    // call built it (which stays until the next call): the usual call copies nothing, and
-    // linhas() copies it when asked.
+    // call built it (which stays until the next call of any thread, which copies it
+    // first): the usual call copies nothing, and linhas() copies it when asked.
     mutable std::string copiadas;
     mutable std::string_view deixada;
     // The line left where it was built, copied after the others.
     void copia_deixada() const;
+
+    Diagnostico() = default;
+    Diagnostico(const Diagnostico &) = delete;
+    Diagnostico &operator=(const Diagnostico &) = delete;
+    // A thread that ends takes its record out of reach of the calls of the others.
+    ~Diagnostico();
 };
 
+// The calling thread's last call. Read in the library's turn (vez.hpp): a call of another
+// thread may be completing its lines.
 const Diagnostico &ultima_chamada();
 // Starts the record of a new call.
 void inicia_diagnostico();

@@ -5,6 +5,7 @@
 #include "conferencia/conferencia.hpp"
 #include "platform/plataforma.hpp"
 #include "registro.hpp"
+#include "vez.hpp"
 
 namespace escrivex {
 
@@ -33,10 +34,19 @@ void grava(const std::string &caminho, std::string_view bytes) {
     pl::mostra_mensagem(std::string(kMensagemFalhaEscrita) + caminho);
 }
 
-Diagnostico &diagnostico() {
-    static Diagnostico d;
+// The calling thread's record of its last call.
+Diagnostico &desta_linha_de_execucao() {
+    thread_local Diagnostico d;
     return d;
 }
+
+// The record of the call in progress (the caller's thread's: one call at a time), and the
+// record whose last line is still where a call built it, in the one call's buffers that
+// the next call of any thread reuses.
+Diagnostico *em_curso = nullptr;
+const Diagnostico *dono_da_deixada = nullptr;
+
+Diagnostico &diagnostico() { return em_curso ? *em_curso : desta_linha_de_execucao(); }
 
 // One block of erro.txt: an empty line, the trace, then the errors and observations.
 void grava_bloco(const Lista &erros) {
@@ -64,11 +74,18 @@ std::string inteiro(long long n) { return std::to_string(n); }
 
 }  // namespace
 
-const Diagnostico &ultima_chamada() { return diagnostico(); }
+const Diagnostico &ultima_chamada() { return desta_linha_de_execucao(); }
 
 void Diagnostico::copia_deixada() const {
     if (!deixada.empty()) copiadas.append(deixada).append(kFimDeLinha);
     deixada = {};
+    if (dono_da_deixada == this) dono_da_deixada = nullptr;
+}
+
+Diagnostico::~Diagnostico() {
+    const Vez vez("", {}, Vez::Reentrada::permitida);
+    if (dono_da_deixada == this) dono_da_deixada = nullptr;
+    if (em_curso == this) em_curso = nullptr;
 }
 
 const std::string &Diagnostico::linhas() const {
@@ -77,7 +94,11 @@ const std::string &Diagnostico::linhas() const {
 }
 
 void inicia_diagnostico() {
-    Diagnostico &d = diagnostico();
+    Diagnostico &d = desta_linha_de_execucao();
+    // Another thread's last line is about to be overwritten: it keeps a copy.
+    if (dono_da_deixada != nullptr && dono_da_deixada != &d) dono_da_deixada->copia_deixada();
+    dono_da_deixada = nullptr;
+    em_curso = &d;
     d.retorno = 0;
     d.erros.clear();
     d.observacoes.clear();
@@ -98,9 +119,10 @@ bool grava_no_sped(std::string_view texto, bool estavel) {
     if (pl::acrescenta(g.ArquivoSPED, texto, kFimDeLinha)) {
         Diagnostico &d = diagnostico();
         d.copia_deixada();
-        if (estavel && !texto.empty())
+        if (estavel && !texto.empty()) {
             d.deixada = texto;
-        else
+            dono_da_deixada = &d;
+        } else
             d.copiadas.append(texto).append(kFimDeLinha);
         return true;
     }
