@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "conferencia/conferencia.hpp"
+#include "geracao.hpp"
 #include "platform/plataforma.hpp"
 #include "registro.hpp"
 #include "vez.hpp"
@@ -48,33 +49,32 @@ const Diagnostico *dono_da_deixada = nullptr;
 
 Diagnostico &diagnostico() { return em_curso ? *em_curso : desta_linha_de_execucao(); }
 
-// One block of erro.txt: an empty line, the trace, then the errors and observations.
-void grava_bloco(const Lista &erros) {
-    const Geracao &g = geracao();
-    Diagnostico &d = diagnostico();
-    d.erros.insert(d.erros.end(), erros.begin(), erros.end());
-    d.observacoes.insert(d.observacoes.end(), g.ListaObservacoes.begin(), g.ListaObservacoes.end());
-    std::string bloco;
-    linha(bloco, "");
-    for (const std::string &r : g.ListaRastro) linha(bloco, r);
-    if (!erros.empty()) {
-        linha(bloco, "");
-        linha(bloco, "\tErro(s) do Registro:");
-        itens(bloco, erros);
-    }
-    if (!g.ListaObservacoes.empty()) {
-        linha(bloco, "");
-        linha(bloco, "\tObservação do Registro:"_cp1252);
-        itens(bloco, g.ListaObservacoes);
-    }
-    grava(g.ArquivoErro, bloco);
-}
-
 std::string inteiro(long long n) { return std::to_string(n); }
 
 }  // namespace
 
 const Diagnostico &ultima_chamada() { return desta_linha_de_execucao(); }
+
+Diagnostico &chamada_em_curso() { return diagnostico(); }
+
+void grava_mensagens(const Lista &rastro) {
+    const Diagnostico &d = diagnostico();
+    if (d.erros.empty() && d.observacoes.empty()) return;
+    std::string bloco;
+    linha(bloco, "");
+    for (const std::string &r : rastro) linha(bloco, r);
+    if (!d.erros.empty()) {
+        linha(bloco, "");
+        linha(bloco, "\tErro(s) do Registro:");
+        itens(bloco, d.erros);
+    }
+    if (!d.observacoes.empty()) {
+        linha(bloco, "");
+        linha(bloco, "\tObservação do Registro:"_cp1252);
+        itens(bloco, d.observacoes);
+    }
+    grava(geracao().ArquivoErro, bloco);
+}
 
 void Diagnostico::copia_deixada() const {
     if (!deixada.empty()) copiadas.append(deixada).append(kFimDeLinha);
@@ -189,21 +189,8 @@ std::string mensagem_de_interrupcao(std::string_view caminho) {
 
 void Trata_SPED(std::string_view texto) {
     inicia_diagnostico();
-    if (!VerificaInicio()) return;
-    if (geracao().Interrompida) {
-        esvazia_listas();
-        return;
-    }
+    if (!VerificaInicio() || geracao().Interrompida) return;
     acrescenta_linha(texto);
-    if (!geracao().ListaObservacoes.empty()) grava_bloco({});
-    esvazia_listas();
-}
-
-void GravaErros(Lista &erros) {
-    if (!VerificaInicio()) return;
-    if (!erros.empty() || !geracao().ListaObservacoes.empty()) grava_bloco(erros);
-    erros.clear();
-    esvazia_listas();
 }
 
 std::string formata_percentual(double valor, char separador_decimal) {
@@ -252,7 +239,6 @@ void EstatisticaRegistros() {
     linha(log, "Total\t\t" + inteiro(quantidade) + "\t" + inteiro(observacoes) + "\t" + inteiro(erros) + "\t" +
                    formata_percentual(pct, sep) + "%\t" + inteiro(total));
     grava(geracao().ArquivoLog, log);
-    esvazia_listas();
 }
 
 }  // namespace escrivex
