@@ -35,9 +35,20 @@ void grava(const std::string &caminho, std::string_view bytes) {
     pl::mostra_mensagem(std::string(kMensagemFalhaEscrita) + caminho);
 }
 
-// The calling thread's record of its last call.
+// The calling thread's record of its last call, made at the thread's first call. Every
+// call reaches it through a pointer in the thread's static block, read directly, as the
+// turn's flags are (vez.cpp): no asking the loader, no check of a thread-local's
+// construction.
+#if defined(__ELF__)
+[[gnu::tls_model("initial-exec")]]
+#endif
+thread_local Diagnostico *desta = nullptr;
+
 Diagnostico &desta_linha_de_execucao() {
+    if (desta != nullptr) [[likely]]
+        return *desta;
     thread_local Diagnostico d;
+    desta = &d;
     return d;
 }
 
@@ -83,6 +94,7 @@ void Diagnostico::copia_deixada() const {
 }
 
 Diagnostico::~Diagnostico() {
+    if (desta == this) desta = nullptr;
     const Vez vez("", {}, Vez::Reentrada::permitida);
     if (dono_da_deixada == this) dono_da_deixada = nullptr;
     if (em_curso == this) em_curso = nullptr;
