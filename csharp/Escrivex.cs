@@ -214,6 +214,14 @@ public static class Escrivex
     public static extern void Finaliza_SPED();
 
     /// <summary>
+    /// Finaliza_SPED answering whether it closed: 0 when no generation is open any more
+    /// (closed now, or none was open); -1 when the call was refused (made from the message
+    /// function during another call), the generation staying open.
+    /// </summary>
+    [DllImport(Biblioteca, CallingConvention = Convencao, ExactSpelling = true)]
+    public static extern int Escrivex_Finaliza();
+
+    /// <summary>
     /// The library's version number, the project's version as major * 100 + minor * 10 +
     /// patch: 121 for 1.2.1.
     /// </summary>
@@ -2949,11 +2957,12 @@ public static class Escrivex
     public static extern int Escrivex_ParametrosValidador(int i);
 
     /// <summary>
-    /// What the last call of Inicia_SPED, Trata_SPED or a record export left: its result;
-    /// the error messages and the observations that it wrote to erro.txt, i counted from 0;
-    /// and the lines that it appended to the bookkeeping file, each followed by CR LF (their
-    /// length in bytes goes to `tamanho` when it is not null). Windows-1252 texts, valid
-    /// until the next of those calls; a null text when i is out of range.
+    /// What the calling thread's last call of Inicia_SPED, Trata_SPED or a record export
+    /// left: its result; the error messages and the observations that it wrote to erro.txt,
+    /// i counted from 0; and the lines that it appended to the bookkeeping file, each followed
+    /// by CR LF (their length in bytes goes to `tamanho` when it is not null). Windows-1252
+    /// texts, valid until the same thread's next of those calls, or its end; a null text when
+    /// i is out of range. A thread that made none of those calls reads 0, none and no lines.
     /// </summary>
     [DllImport(Biblioteca, CallingConvention = Convencao, ExactSpelling = true)]
     public static extern int Escrivex_UltimoRetorno();
@@ -2981,8 +2990,9 @@ public static class Escrivex
     /// that line's record code, the fields involved, the other lines involved (their numbers,
     /// separated by blanks) and the message. Complete and in line order once 9999 is written;
     /// the last generation's until the next one starts, Finaliza_SPED included. Windows-1252
-    /// texts, valid until the next call of Inicia_SPED, Trata_SPED or a record export; out of
-    /// range, a null text and -1.
+    /// texts, valid until the next call of Inicia_SPED, Trata_SPED or a record export from any
+    /// thread: a thread reads them while no other thread makes those calls; out of range, a
+    /// null text and -1.
     /// </summary>
     [DllImport(Biblioteca, CallingConvention = Convencao, ExactSpelling = true)]
     public static extern int Escrivex_QuantidadeAchados();

@@ -115,6 +115,12 @@ function Inicia_SPED(saida, entrada: TEscrivexTexto): Integer;
 procedure Finaliza_SPED;
   {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external EscrivexBiblioteca name 'Finaliza_SPED';
 
+// Finaliza_SPED answering whether it closed: 0 when no generation is open any more
+// (closed now, or none was open); -1 when the call was refused (made from the message
+// function during another call), the generation staying open.
+function Escrivex_Finaliza: Integer;
+  {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external EscrivexBiblioteca name 'Escrivex_Finaliza';
+
 // The library's version number, the project's version as major * 100 + minor * 10 +
 // patch: 121 for 1.2.1.
 function Info_Versao: Integer;
@@ -967,11 +973,12 @@ function Escrivex_NomeValidador(i: Integer): PAnsiChar;
 function Escrivex_ParametrosValidador(i: Integer): Integer;
   {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external EscrivexBiblioteca name 'Escrivex_ParametrosValidador';
 
-// What the last call of Inicia_SPED, Trata_SPED or a record export left: its result;
-// the error messages and the observations that it wrote to erro.txt, i counted from 0;
-// and the lines that it appended to the bookkeeping file, each followed by CR LF (their
-// length in bytes goes to `tamanho` when it is not null). Windows-1252 texts, valid
-// until the next of those calls; a null text when i is out of range.
+// What the calling thread's last call of Inicia_SPED, Trata_SPED or a record export
+// left: its result; the error messages and the observations that it wrote to erro.txt,
+// i counted from 0; and the lines that it appended to the bookkeeping file, each followed
+// by CR LF (their length in bytes goes to `tamanho` when it is not null). Windows-1252
+// texts, valid until the same thread's next of those calls, or its end; a null text when
+// i is out of range. A thread that made none of those calls reads 0, none and no lines.
 function Escrivex_UltimoRetorno: Integer;
   {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external EscrivexBiblioteca name 'Escrivex_UltimoRetorno';
 
@@ -997,8 +1004,9 @@ function Escrivex_UltimasLinhas(tamanho: PInteger): PAnsiChar;
 // that line's record code, the fields involved, the other lines involved (their numbers,
 // separated by blanks) and the message. Complete and in line order once 9999 is written;
 // the last generation's until the next one starts, Finaliza_SPED included. Windows-1252
-// texts, valid until the next call of Inicia_SPED, Trata_SPED or a record export; out of
-// range, a null text and -1.
+// texts, valid until the next call of Inicia_SPED, Trata_SPED or a record export from any
+// thread: a thread reads them while no other thread makes those calls; out of range, a
+// null text and -1.
 function Escrivex_QuantidadeAchados: Integer;
   {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external EscrivexBiblioteca name 'Escrivex_QuantidadeAchados';
 

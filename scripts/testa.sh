@@ -4,7 +4,8 @@
 # Python package's tests run once, against the library as built for use.
 # Then builds the tree with clang under the same sanitizers, runs what it tests there
 # (the command-line tool, whose golden scenarios prove the library's bytes), and runs
-# each fuzz target for a minute (ESCRIVEX_FUZZ_SEGUNDOS) from its corpus in the tree.
+# each fuzz target for a minute (ESCRIVEX_FUZZ_SEGUNDOS) from its corpus in the tree, and
+# the threads test under ThreadSanitizer.
 # Last, the 32-bit Windows library, cross-built and run under Wine. The first build and the
 # Windows one also make the release archives (CPack: .tar.gz and .deb, ZIP) in their tests.
 set -euo pipefail
@@ -60,5 +61,13 @@ for alvo in registros validadores; do
   grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "build-clang/fuzz-$alvo.log" || true
   rm -rf "$novos"
 done
+echo "== ThreadSanitizer: a biblioteca e o teste das linhas de execução"
+# Only the two targets the test needs, so that the step stays short; any report fails it.
+inicio=$SECONDS
+cmake -S . -B build-tsan "${sanitizado[@]}" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DESCRIVEX_TSAN=ON -DESCRIVEX_PROVIX=OFF >/dev/null
+cmake --build build-tsan -j "$nucleos" --target escrivex teste_concorrencia
+(cd build-tsan && TSAN_OPTIONS=halt_on_error=1:exitcode=66 ctest --output-on-failure -R '^concorrencia$')
+echo "Etapa build-tsan: $((SECONDS - inicio)) s"
 echo "== Biblioteca do Windows (escrivex.dll) sob o Wine"
 roda build-windows "${otimizado[@]}" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake

@@ -229,9 +229,7 @@ void normaliza_em_ordem(Chamada &ch) {
         if (bruto.size() <= tamanho && tipo == Tipo::N) {
             escritos = detalhe::copia_numericos(bruto, base + fim);
         } else if (bruto.size() <= tamanho && tipo == Tipo::C) {
-            std::size_t primeiro = 0;
-            while (primeiro < bruto.size() && detalhe::branco(bruto[primeiro])) ++primeiro;
-            escritos = detalhe::copia_alfanumericos({bruto.data() + primeiro, bruto.size() - primeiro}, base + fim);
+            escritos = copia_alfanumerico_curto(bruto, base + fim);
         } else {
             ch.campos.ajusta(fim);
             normaliza_no_fim(ch, k);
@@ -270,18 +268,23 @@ std::string_view monta_linha(Chamada &ch) {
     return ch.linha;
 }
 
-// A rejected call: trace and messages to erro.txt, one more in Erros.
-int32_t rejeita(Chamada &ch) {
-    Geracao &g = geracao();
-    monta_rastro(ch);
-    GravaErros(g.ListaErros);
-    ++ch.entrada().Erros;
-    return -1;
+// The trace of the call: its header, then each field normalised as it came and as it
+// went, built only when it is about to be written.
+Lista monta_rastro(const Chamada &ch) {
+    Lista rastro;
+    if (!ch.registro->sem_cabecalho) rastro.emplace_back(ch.registro->cabecalho);
+    em_ordem_do_leiaute(*ch.registro, [&](int k) {
+        if (!ch.normalizado(k)) return;
+        std::string &linha = rastro.emplace_back("\t");
+        linha.append(rotulo_armazenado(*ch.registro, k)).append("\t");
+        // Control characters as \xHH, so that one entry stays on one line of erro.txt.
+        linha.append(comum::escapa_controles(ch.brutos[k], false)).append(" -> ").append(ch.campo(k));
+    });
+    return rastro;
 }
 
 int32_t aplica(Chamada &ch) {
     const Registro &r = *ch.registro;
-    Geracao &g = geracao();
     if (r.valores) r.valores(ch);
     if (r.normaliza)
         r.normaliza(ch);
@@ -289,23 +292,13 @@ int32_t aplica(Chamada &ch) {
         normaliza_em_ordem(ch);
     if (r.ordem && Quebra_Sequencia(kPosicaoNoArquivo[static_cast<std::size_t>(ch.indice)] + 1)) ch.observacao(std::string(kObservacaoSequencia));
     verifica(ch);
-    if (!g.ListaObservacoes.empty()) ++ch.entrada().Observacoes;
-    if (!g.ListaErros.empty()) return rejeita(ch);
-
+    if (!chamada_em_curso().erros.empty()) return conclui(ch);
     // A line that did not reach the file was not written: the call is rejected.
-    if (!acrescenta_linha(monta_linha(ch), true, r.tipo)) {
+    if (acrescenta_linha(monta_linha(ch), true, r.tipo))
+        aplica_efeitos(ch);
+    else
         ch.erro(mensagem_de_falha_do_sped());
-        return rejeita(ch);
-    }
-    aplica_efeitos(ch);
-    if (!g.ListaObservacoes.empty()) {
-        monta_rastro(ch);
-        Lista nenhum;
-        GravaErros(nenhum);
-    }
-    esvazia_listas();
-    ++ch.entrada().Quantidade;
-    return 0;
+    return conclui(ch);
 }
 
 }  // namespace
@@ -324,8 +317,21 @@ void Chamada::define_bruto(int k, std::string texto) {
     brutos[k] = auxiliares[k];
 }
 
-void Chamada::erro(std::string mensagem) { geracao().ListaErros.push_back(std::move(mensagem)); }
-void Chamada::observacao(std::string mensagem) { geracao().ListaObservacoes.push_back(std::move(mensagem)); }
+void Chamada::erro(std::string mensagem) { chamada_em_curso().erros.push_back(std::move(mensagem)); }
+void Chamada::observacao(std::string mensagem) { chamada_em_curso().observacoes.push_back(std::move(mensagem)); }
+
+int32_t conclui(Chamada &ch, int32_t escritas, Rastro rastro) {
+    const Diagnostico &d = chamada_em_curso();
+    EntradaRegistro &e = ch.entrada();
+    if (!d.observacoes.empty()) ++e.Observacoes;
+    if (!d.erros.empty() || !d.observacoes.empty()) grava_mensagens(rastro == Rastro::com ? monta_rastro(ch) : Lista{});
+    if (!d.erros.empty()) {
+        ++e.Erros;
+        return -1;
+    }
+    e.Quantidade += escritas;
+    return 0;
+}
 
 std::string rotulo_armazenado(const Registro &r, int k) {
     const Campo &c = r.campos[static_cast<std::size_t>(k - 1)];
@@ -339,19 +345,6 @@ bool Quebra_Sequencia(int k) {
     for (int p = std::max(k + 1, 1); p <= kUltimoRegistro; ++p)
         if (entrada_de(kOrdemDoArquivo[static_cast<std::size_t>(p - 1)]).Quantidade != 0) return true;
     return false;
-}
-
-void monta_rastro(const Chamada &ch) {
-    Lista &rastro = geracao().ListaRastro;
-    rastro.clear();
-    if (!ch.registro->sem_cabecalho) rastro.emplace_back(ch.registro->cabecalho);
-    em_ordem_do_leiaute(*ch.registro, [&](int k) {
-        if (!ch.normalizado(k)) return;
-        std::string &linha = rastro.emplace_back("\t");
-        linha.append(rotulo_armazenado(*ch.registro, k)).append("\t");
-        // Control characters as \xHH, so that one entry stays on one line of erro.txt.
-        linha.append(comum::escapa_controles(ch.brutos[k], false)).append(" -> ").append(ch.campo(k));
-    });
 }
 
 int campo_de_leiaute(const Registro &r, int k) {
@@ -376,7 +369,9 @@ int32_t executa_com(Chamada &ch, const Registro &registro, int dados) {
         return retorno;
     } catch (...) {
         // Out of memory on a huge text: the call did not happen.
-        esvazia_listas();
+        Diagnostico &d = chamada_em_curso();
+        d.erros.clear();
+        d.observacoes.clear();
         conclui_diagnostico(-1);
         throw;
     }

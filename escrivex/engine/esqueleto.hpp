@@ -59,7 +59,11 @@ bool Quebra_Sequencia(int k);
 inline constexpr std::string_view kObservacaoSequencia =
     "\tQuebra de sequência conforme Lógica de Ordenação Inter-Registros."_cp1252;
 
-// The trace of the call, built only when it is about to be written.
-void monta_rastro(const Chamada &ch);
+// The end of every record call, the hooks' that write their own lines included: a call
+// with errors is rejected (one more in Erros), any other counts `escritas` more lines in
+// Quantidade; its trace (unless `sem`) and messages go to erro.txt when it has any (one
+// more in Observacoes when it observed something). Answers the call's result.
+enum class Rastro { com, sem };
+int32_t conclui(Chamada &ch, int32_t escritas = 1, Rastro rastro = Rastro::com);
 
 }  // namespace escrivex

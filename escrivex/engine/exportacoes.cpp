@@ -23,13 +23,17 @@ ESCRIVEX_API EscrivexTexto ESCRIVEX_CALL Escrivex_NovoTexto(const char *bytes, i
 // A count that a call in progress may be changing, and the message function that it may
 // be calling, change in the library's turn; from the message function itself too.
 ESCRIVEX_API void ESCRIVEX_CALL Escrivex_LiberaTexto(EscrivexTexto texto) {
-    const Vez vez("Escrivex_LiberaTexto", {}, Vez::Reentrada::permitida);
-    libera_texto(texto);
+    protegido_reentrante("Escrivex_LiberaTexto", 0, [&] {
+        libera_texto(texto);
+        return 0;
+    });
 }
 
 ESCRIVEX_API void ESCRIVEX_CALL Escrivex_DefineCaixaMensagem(EscrivexCaixaMensagem funcao) {
-    const Vez vez("Escrivex_DefineCaixaMensagem", {}, Vez::Reentrada::permitida);
-    plataforma::define_caixa_mensagem(funcao);
+    protegido_reentrante("Escrivex_DefineCaixaMensagem", 0, [&] {
+        plataforma::define_caixa_mensagem(funcao);
+        return 0;
+    });
 }
 
 ESCRIVEX_API int32_t ESCRIVEX_CALL Inicia_SPED(EscrivexTexto saida, EscrivexTexto entrada) {
@@ -41,6 +45,14 @@ ESCRIVEX_API int32_t ESCRIVEX_CALL Inicia_SPED(EscrivexTexto saida, EscrivexText
 
 ESCRIVEX_API void ESCRIVEX_CALL Finaliza_SPED(void) {
     protegido<int>("Finaliza_SPED", 0, [] {
+        escrivex::Finaliza_SPED();
+        return 0;
+    });
+}
+
+// A host that keeps its own record of the generation (the Python package) hears a refusal.
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_Finaliza(void) {
+    return protegido<int32_t>("Escrivex_Finaliza", -1, [] {
         escrivex::Finaliza_SPED();
         return 0;
     });
@@ -71,38 +83,41 @@ const char *item(const Lista &lista, int32_t i) {
 
 extern "C" {
 
-// What the last call left is read in the library's turn, like any call: a call in
-// progress on another thread is changing it, and reading the lines completes them.
+// What the calling thread's last call left is read in the library's turn, like any call:
+// a call in progress on another thread may be completing its lines.
 ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_UltimoRetorno(void) {
-    const Vez vez("Escrivex_UltimoRetorno", {}, Vez::Reentrada::permitida);
-    return ultima_chamada().retorno;
+    return protegido_reentrante("Escrivex_UltimoRetorno", -1, [] { return ultima_chamada().retorno; });
 }
 
 ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_QuantidadeErros(void) {
-    const Vez vez("Escrivex_QuantidadeErros", {}, Vez::Reentrada::permitida);
-    return static_cast<int32_t>(ultima_chamada().erros.size());
+    return protegido_reentrante("Escrivex_QuantidadeErros", 0,
+                                [] { return static_cast<int32_t>(ultima_chamada().erros.size()); });
 }
 
 ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_Erro(int32_t i) {
-    const Vez vez("Escrivex_Erro", {}, Vez::Reentrada::permitida);
-    return item(ultima_chamada().erros, i);
+    return protegido_reentrante("Escrivex_Erro", static_cast<const char *>(nullptr),
+                                [&] { return item(ultima_chamada().erros, i); });
 }
 
 ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_QuantidadeObservacoes(void) {
-    const Vez vez("Escrivex_QuantidadeObservacoes", {}, Vez::Reentrada::permitida);
-    return static_cast<int32_t>(ultima_chamada().observacoes.size());
+    return protegido_reentrante("Escrivex_QuantidadeObservacoes", 0,
+                                [] { return static_cast<int32_t>(ultima_chamada().observacoes.size()); });
 }
 
 ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_Observacao(int32_t i) {
-    const Vez vez("Escrivex_Observacao", {}, Vez::Reentrada::permitida);
-    return item(ultima_chamada().observacoes, i);
+    return protegido_reentrante("Escrivex_Observacao", static_cast<const char *>(nullptr),
+                                [&] { return item(ultima_chamada().observacoes, i); });
 }
 
+// Completing the lines may need memory: without it, no lines rather than an exception
+// thrown into the host.
 ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_UltimasLinhas(int32_t *tamanho) {
-    const Vez vez("Escrivex_UltimasLinhas", {}, Vez::Reentrada::permitida);
-    const std::string &linhas = ultima_chamada().linhas();
-    if (tamanho) *tamanho = static_cast<int32_t>(linhas.size());
-    return linhas.c_str();
+    if (tamanho) *tamanho = 0;
+    return protegido_reentrante("Escrivex_UltimasLinhas", "", [&] {
+        const std::string &linhas = ultima_chamada().linhas();
+        if (tamanho) *tamanho = static_cast<int32_t>(linhas.size());
+        return linhas.c_str();
+    });
 }
 
 }  // extern "C"
@@ -119,9 +134,10 @@ const conferencia::Achado *achado(int32_t i) {
 // One text of finding i; null out of range.
 template <std::string conferencia::Achado::*texto>
 const char *texto_do_achado(const char *nome, int32_t i) {
-    const Vez vez(nome, {}, Vez::Reentrada::permitida);
-    const conferencia::Achado *a = achado(i);
-    return a ? (a->*texto).c_str() : nullptr;
+    return protegido_reentrante(nome, static_cast<const char *>(nullptr), [&] {
+        const conferencia::Achado *a = achado(i);
+        return a ? (a->*texto).c_str() : nullptr;
+    });
 }
 
 }  // namespace
@@ -131,8 +147,8 @@ extern "C" {
 // Read in the library's turn, like what the last call left: a record call in progress
 // on another thread may be adding to them.
 ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_QuantidadeAchados(void) {
-    const Vez vez("Escrivex_QuantidadeAchados", {}, Vez::Reentrada::permitida);
-    return static_cast<int32_t>(conferencia::achados().size());
+    return protegido_reentrante("Escrivex_QuantidadeAchados", 0,
+                                [] { return static_cast<int32_t>(conferencia::achados().size()); });
 }
 
 ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_AchadoRegra(int32_t i) {
@@ -140,16 +156,18 @@ ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_AchadoRegra(int32_t i) {
 }
 
 ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_AchadoSeveridade(int32_t i) {
-    const Vez vez("Escrivex_AchadoSeveridade", {}, Vez::Reentrada::permitida);
-    const conferencia::Achado *a = achado(i);
-    if (!a) return -1;
-    return a->severidade == conferencia::Severidade::Erro ? 0 : 1;
+    return protegido_reentrante("Escrivex_AchadoSeveridade", -1, [&] {
+        const conferencia::Achado *a = achado(i);
+        if (!a) return -1;
+        return a->severidade == conferencia::Severidade::Erro ? 0 : 1;
+    });
 }
 
 ESCRIVEX_API int64_t ESCRIVEX_CALL Escrivex_AchadoLinha(int32_t i) {
-    const Vez vez("Escrivex_AchadoLinha", {}, Vez::Reentrada::permitida);
-    const conferencia::Achado *a = achado(i);
-    return a ? a->linha : -1;
+    return protegido_reentrante("Escrivex_AchadoLinha", int64_t{-1}, [&] {
+        const conferencia::Achado *a = achado(i);
+        return a ? a->linha : int64_t{-1};
+    });
 }
 
 ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_AchadoRegistro(int32_t i) {

@@ -20,21 +20,7 @@ bool VerificaInicio() {
     return false;
 }
 
-void esvazia_listas() {
-    Geracao &g = geracao();
-    g.ListaErros.clear();
-    g.ListaRastro.clear();
-    g.ListaObservacoes.clear();
-}
-
 namespace {
-
-void libera_listas() {
-    Geracao &g = geracao();
-    Lista().swap(g.ListaErros);
-    Lista().swap(g.ListaRastro);
-    Lista().swap(g.ListaObservacoes);
-}
 
 void monta_caminhos(std::string_view saida, std::string_view entrada) {
     Geracao &g = geracao();
@@ -83,7 +69,7 @@ bool remove_anteriores() {
             pl::mostra_mensagem(std::string(kMensagemFalhaEscrita) + *caminho);
             return false;
         }
-        g.ListaObservacoes.emplace_back(aviso);
+        chamada_em_curso().observacoes.emplace_back(aviso);
     }
     // The review's findings belong to the run that wrote them: an earlier run's go
     // quietly, so that a host that never reads them sees the start as before.
@@ -99,7 +85,6 @@ int inicia(std::string_view saida, std::string_view entrada) {
     if (g.Iniciado) return -1;
     g.Interrompida = false;
     pl::fecha_arquivos();
-    libera_listas();
     monta_caminhos(saida, entrada);
     // A start that fails leaves no generation open: nothing may be appended to the
     // files of an earlier run, and the host may try again at once.
@@ -114,13 +99,14 @@ int inicia(std::string_view saida, std::string_view entrada) {
     }
     if (!remove_anteriores()) {
         pl::solta_pasta();
-        libera_listas();
+        // The notices of the files removed before the failure were not written.
+        chamada_em_curso().observacoes.clear();
         return -1;
     }
     g.Iniciado = true;
     ++g.inicios;
     conferencia::inicia();
-    if (!g.ListaObservacoes.empty()) GravaErros(g.ListaErros);
+    grava_mensagens();
     ConstroiTabelaRegistros();
     return 0;
 }
@@ -142,7 +128,6 @@ void Finaliza_SPED() {
         encerra_blocos();
         (void)sped_ainda_ligado();  // the loss of the file is heard at the latest here
         EstatisticaRegistros();
-        libera_listas();
     }
     pl::fecha_arquivos();
     pl::solta_pasta();

@@ -1,26 +1,21 @@
-// The generation: the one bookkeeping file being written, its paths and the lists
-// that one record call fills.
+// The generation: the one bookkeeping file being written and its paths.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
+// (what a call left, read through this header by whoever drives the generation)
+#include "saida.hpp"
 #include "windows1252.hpp"
 
 namespace escrivex {
-
-using Lista = std::vector<std::string>;
 
 struct Geracao {
     bool Iniciado = false;
     // The bookkeeping file is gone from its folder: record calls are refused until the
     // generation is closed.
     bool Interrompida = false;
-    Lista ListaErros;
-    Lista ListaRastro;
-    Lista ListaObservacoes;
     std::string ArquivoSPED;
     std::string ArquivoErro;
     std::string ArquivoLog;
@@ -36,31 +31,6 @@ struct Geracao {
 
 Geracao &geracao();
 
-// What the last call of a record function, Trata_SPED or Inicia_SPED left: its result,
-// the messages it wrote to erro.txt and the lines it appended to the bookkeeping file.
-// Whoever drives the library (the command-line tool, the tests, hosts through the
-// Escrivex_ extensions) reads a call's outcome here instead of parsing erro.txt.
-struct Diagnostico {
-    int32_t retorno = 0;
-    Lista erros;
-    Lista observacoes;
-    // The lines written, each followed by CR LF; valid until the next call.
-    const std::string &linhas() const;
-
-    // The lines copied as they were written, and the last one when it was left where the
-    // call built it (which stays until the next call): the usual call copies nothing, and
-    // linhas() copies it when asked.
-    mutable std::string copiadas;
-    mutable std::string_view deixada;
-    // The line left where it was built, copied after the others.
-    void copia_deixada() const;
-};
-
-const Diagnostico &ultima_chamada();
-// Starts the record of a new call.
-void inicia_diagnostico();
-void conclui_diagnostico(int32_t retorno);
-
 // The guard of every record function: false, after its message box, outside a generation.
 bool VerificaInicio();
 
@@ -70,7 +40,5 @@ inline constexpr std::string_view kMensagemSemGeracao =
 // 0 when the generation is open; -1 when one already was or a check failed.
 int Inicia_SPED(std::string_view saida, std::string_view entrada);
 void Finaliza_SPED();
-
-void esvazia_listas();
 
 }  // namespace escrivex

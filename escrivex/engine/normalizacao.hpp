@@ -190,10 +190,19 @@ using comum::branco;
 // (room for espaco_normalizado), and answer how many characters the filter kept (the
 // overflow test compares that with `tamanho`); `escritos` receives how many they wrote
 // before the "|". C fields lose their leading blanks and control characters first.
-inline std::size_t normaliza_alfanumerico(std::string_view bruto, int64_t tamanho, char *d, std::size_t &escritos) {
+// What a C value keeps of its start: everything after its leading blanks.
+inline std::string_view sem_brancos_iniciais(std::string_view bruto) {
     std::size_t inicio = 0;
     while (inicio < bruto.size() && detalhe::branco(bruto[inicio])) ++inicio;
-    return detalhe::filtra_para(bruto.substr(inicio), tamanho, d, escritos, detalhe::kMantidos.alfanumerico);
+    return bruto.substr(inicio);
+}
+inline std::size_t normaliza_alfanumerico(std::string_view bruto, int64_t tamanho, char *d, std::size_t &escritos) {
+    return detalhe::filtra_para(sem_brancos_iniciais(bruto), tamanho, d, escritos, detalhe::kMantidos.alfanumerico);
+}
+// A C value no longer than its size, the usual one: its kept characters at `d`, eight
+// bytes at a time where they are all kept; answers how many (no "|": the caller's).
+inline std::size_t copia_alfanumerico_curto(std::string_view bruto, char *d) {
+    return detalhe::copia_alfanumericos(sem_brancos_iniciais(bruto), d);
 }
 inline std::size_t normaliza_numerico(std::string_view bruto, int64_t tamanho, char *d, std::size_t &escritos) {
     return detalhe::filtra_para(bruto, tamanho, d, escritos, detalhe::kMantidos.numerico);

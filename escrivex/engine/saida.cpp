@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "conferencia/conferencia.hpp"
+#include "geracao.hpp"
 #include "platform/plataforma.hpp"
 #include "registro.hpp"
+#include "vez.hpp"
 
 namespace escrivex {
 
@@ -33,42 +35,69 @@ void grava(const std::string &caminho, std::string_view bytes) {
     pl::mostra_mensagem(std::string(kMensagemFalhaEscrita) + caminho);
 }
 
-Diagnostico &diagnostico() {
-    static Diagnostico d;
+// The calling thread's record of its last call, made at the thread's first call. Every
+// call reaches it through a pointer in the thread's static block, read directly, as the
+// turn's flags are (vez.cpp): no asking the loader, no check of a thread-local's
+// construction.
+#if defined(__ELF__)
+[[gnu::tls_model("initial-exec")]]
+#endif
+thread_local Diagnostico *desta = nullptr;
+
+Diagnostico &desta_linha_de_execucao() {
+    if (desta != nullptr) [[likely]]
+        return *desta;
+    thread_local Diagnostico d;
+    desta = &d;
     return d;
 }
 
-// One block of erro.txt: an empty line, the trace, then the errors and observations.
-void grava_bloco(const Lista &erros) {
-    const Geracao &g = geracao();
-    Diagnostico &d = diagnostico();
-    d.erros.insert(d.erros.end(), erros.begin(), erros.end());
-    d.observacoes.insert(d.observacoes.end(), g.ListaObservacoes.begin(), g.ListaObservacoes.end());
-    std::string bloco;
-    linha(bloco, "");
-    for (const std::string &r : g.ListaRastro) linha(bloco, r);
-    if (!erros.empty()) {
-        linha(bloco, "");
-        linha(bloco, "\tErro(s) do Registro:");
-        itens(bloco, erros);
-    }
-    if (!g.ListaObservacoes.empty()) {
-        linha(bloco, "");
-        linha(bloco, "\tObservação do Registro:"_cp1252);
-        itens(bloco, g.ListaObservacoes);
-    }
-    grava(g.ArquivoErro, bloco);
-}
+// The record of the call in progress (the caller's thread's: one call at a time), and the
+// record whose last line is still where a call built it, in the one call's buffers that
+// the next call of any thread reuses.
+Diagnostico *em_curso = nullptr;
+const Diagnostico *dono_da_deixada = nullptr;
+
+Diagnostico &diagnostico() { return em_curso ? *em_curso : desta_linha_de_execucao(); }
 
 std::string inteiro(long long n) { return std::to_string(n); }
 
 }  // namespace
 
-const Diagnostico &ultima_chamada() { return diagnostico(); }
+const Diagnostico &ultima_chamada() { return desta_linha_de_execucao(); }
+
+Diagnostico &chamada_em_curso() { return diagnostico(); }
+
+void grava_mensagens(const Lista &rastro) {
+    const Diagnostico &d = diagnostico();
+    if (d.erros.empty() && d.observacoes.empty()) return;
+    std::string bloco;
+    linha(bloco, "");
+    for (const std::string &r : rastro) linha(bloco, r);
+    if (!d.erros.empty()) {
+        linha(bloco, "");
+        linha(bloco, "\tErro(s) do Registro:");
+        itens(bloco, d.erros);
+    }
+    if (!d.observacoes.empty()) {
+        linha(bloco, "");
+        linha(bloco, "\tObservação do Registro:"_cp1252);
+        itens(bloco, d.observacoes);
+    }
+    grava(geracao().ArquivoErro, bloco);
+}
 
 void Diagnostico::copia_deixada() const {
     if (!deixada.empty()) copiadas.append(deixada).append(kFimDeLinha);
     deixada = {};
+    if (dono_da_deixada == this) dono_da_deixada = nullptr;
+}
+
+Diagnostico::~Diagnostico() {
+    if (desta == this) desta = nullptr;
+    const Vez vez("", {}, Vez::Reentrada::permitida);
+    if (dono_da_deixada == this) dono_da_deixada = nullptr;
+    if (em_curso == this) em_curso = nullptr;
 }
 
 const std::string &Diagnostico::linhas() const {
@@ -77,7 +106,11 @@ const std::string &Diagnostico::linhas() const {
 }
 
 void inicia_diagnostico() {
-    Diagnostico &d = diagnostico();
+    Diagnostico &d = desta_linha_de_execucao();
+    // Another thread's last line is about to be overwritten: it keeps a copy.
+    if (dono_da_deixada != nullptr && dono_da_deixada != &d) dono_da_deixada->copia_deixada();
+    dono_da_deixada = nullptr;
+    em_curso = &d;
     d.retorno = 0;
     d.erros.clear();
     d.observacoes.clear();
@@ -133,9 +166,10 @@ bool grava_no_sped(std::string_view texto, bool estavel) {
     }
     Diagnostico &d = diagnostico();
     d.copia_deixada();
-    if (estavel && !texto.empty())
+    if (estavel && !texto.empty()) {
         d.deixada = texto;
-    else
+        dono_da_deixada = &d;
+    } else
         d.copiadas.append(texto).append(kFimDeLinha);
     return true;
 }
@@ -217,21 +251,8 @@ std::string mensagem_de_interrupcao(std::string_view caminho) {
 
 void Trata_SPED(std::string_view texto) {
     inicia_diagnostico();
-    if (!VerificaInicio()) return;
-    if (geracao().Interrompida) {
-        esvazia_listas();
-        return;
-    }
+    if (!VerificaInicio() || geracao().Interrompida) return;
     acrescenta_linha(texto);
-    if (!geracao().ListaObservacoes.empty()) grava_bloco({});
-    esvazia_listas();
-}
-
-void GravaErros(Lista &erros) {
-    if (!VerificaInicio()) return;
-    if (!erros.empty() || !geracao().ListaObservacoes.empty()) grava_bloco(erros);
-    erros.clear();
-    esvazia_listas();
 }
 
 std::string formata_percentual(double valor, char separador_decimal) {
@@ -280,7 +301,6 @@ void EstatisticaRegistros() {
     linha(log, "Total\t\t" + inteiro(quantidade) + "\t" + inteiro(observacoes) + "\t" + inteiro(erros) + "\t" +
                    formata_percentual(pct, sep) + "%\t" + inteiro(total));
     grava(geracao().ArquivoLog, log);
-    esvazia_listas();
 }
 
 }  // namespace escrivex

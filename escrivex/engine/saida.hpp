@@ -1,15 +1,60 @@
-// The three files of a generation: the bookkeeping file, erro.txt and log.txt.
+// The three files of a generation (the bookkeeping file, erro.txt and log.txt), and the
+// record of each call: what it left, and its one block of erro.txt.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "geracao.hpp"
 #include "registro.hpp"
 
 namespace escrivex {
+
+using Lista = std::vector<std::string>;
+
+// What the last call of a record function, Trata_SPED or Inicia_SPED left: its result,
+// the messages it wrote to erro.txt and the lines it appended to the bookkeeping file.
+// The call in progress writes its messages here as it finds them. Whoever drives the
+// library (the command-line tool, the tests, hosts through the Escrivex_ extensions)
+// reads a call's outcome here instead of parsing erro.txt.
+// Each thread has its own: what it reads is its own last call, whatever other threads
+// called since.
+struct Diagnostico {
+    int32_t retorno = 0;
+    Lista erros;
+    Lista observacoes;
+    // The lines written, each followed by CR LF; valid until this thread's next call.
+    const std::string &linhas() const;
+
+    // The lines copied as they were written, and the last one when it was left where the
+    // call built it (which stays until the next call of any thread, which copies it
+    // first): the usual call copies nothing, and linhas() copies it when asked.
+    mutable std::string copiadas;
+    mutable std::string_view deixada;
+    // The line left where it was built, copied after the others.
+    void copia_deixada() const;
+
+    Diagnostico() = default;
+    Diagnostico(const Diagnostico &) = delete;
+    Diagnostico &operator=(const Diagnostico &) = delete;
+    // A thread that ends takes its record out of reach of the calls of the others.
+    ~Diagnostico();
+};
+
+// The calling thread's last call. Read in the library's turn (vez.hpp): a call of another
+// thread may be completing its lines.
+const Diagnostico &ultima_chamada();
+// Starts the record of a new call on the calling thread.
+void inicia_diagnostico();
+// The record of the call in progress, which its messages go to.
+Diagnostico &chamada_em_curso();
+// The call's block of erro.txt when it has messages: an empty line, the trace, then its
+// errors and observations.
+void grava_mensagens(const Lista &rastro = {});
+void conclui_diagnostico(int32_t retorno);
 
 inline constexpr std::string_view kMensagemFalhaEscrita = "Erro ao tentar escrever no arquivo ";
 inline constexpr std::string_view kFimDeLinha = "\r\n";
@@ -48,12 +93,8 @@ std::string mensagem_de_interrupcao(std::string_view caminho);
 // The error of a call whose line did not reach the bookkeeping file.
 std::string mensagem_de_falha_do_sped();
 
-// The line of a record call (or of the host): appends it, writes the pending trace and
-// observations to erro.txt when there are observations, and closes the call.
+// The host's own line, unchecked and uncounted, as a call of its own.
 void Trata_SPED(std::string_view linha);
-
-// Writes a rejected call (trace, errors, observations) to erro.txt and closes the call.
-void GravaErros(Lista &erros);
 
 // The statistics of TabelaRegistros, written to log.txt.
 void EstatisticaRegistros();

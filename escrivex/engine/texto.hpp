@@ -69,14 +69,22 @@ private:
 // call runs meanwhile, and so that nothing thrown inside reaches the host. A call
 // refused as made during another one answers `falha`.
 template <class R, class F>
-R protegido(std::string_view nome, std::string_view sufixo, R falha, F &&corpo) noexcept {
-    const Vez vez(nome, sufixo);
+R protegido(std::string_view nome, std::string_view sufixo, R falha, F &&corpo,
+            Vez::Reentrada reentrada = Vez::Reentrada::recusada) noexcept {
+    const Vez vez(nome, sufixo, reentrada);
     if (!vez.concedida()) return falha;
     try {
         return corpo();
     } catch (...) {
         return falha;
     }
+}
+
+// The same for an export that the message function may call too: a reading of what a
+// call left, a release of a text, the message function itself.
+template <class R, class F>
+R protegido_reentrante(std::string_view nome, R falha, F &&corpo) noexcept {
+    return protegido(nome, {}, falha, corpo, Vez::Reentrada::permitida);
 }
 
 template <class R, class F>

@@ -15,7 +15,8 @@
  * lists alone, so that a file other than C can be preprocessed from them. */
 #define ESCRIVEX_FUNCOES(X)                                                                       \
     X(Escrivex_NovoTexto, 2) X(Escrivex_LiberaTexto, 1) X(Escrivex_DefineCaixaMensagem, 1)        \
-    X(Inicia_SPED, 2) X(Finaliza_SPED, 0) X(Info_Versao, 0) X(Trata_SPED, 1) X(vInscEst, 2)        \
+    X(Inicia_SPED, 2) X(Finaliza_SPED, 0) X(Escrivex_Finaliza, 0) X(Info_Versao, 0) X(Trata_SPED, 1)  \
+    X(vInscEst, 2)                                                                                \
     X(Escrivex_QuantidadeRegistros, 0) X(Escrivex_NomeRegistro, 1) X(Escrivex_ParametrosRegistro, 1) \
     X(Escrivex_NomeParametro, 2) X(Escrivex_CampoParametro, 2) X(Escrivex_DecimaisParametro, 2)     \
     X(Escrivex_LarguraParametro, 2) X(Escrivex_QuantidadeValidadores, 0)                           \
@@ -103,17 +104,22 @@ typedef void(ESCRIVEX_CALL *EscrivexCaixaMensagem)(const char *texto);
 ESCRIVEX_API void ESCRIVEX_CALL Escrivex_DefineCaixaMensagem(EscrivexCaixaMensagem funcao);
 
 /*
- * Threads and calls from the message function. The library serves one call at a time:
- * calls from several threads wait for one another (while a message function runs, too).
- * A generation is one sequence of calls, written in the order the calls are served: its
- * records must come from one sequence of calls, one thread or threads that take turns
- * in an order of the host's own.
+ * Threads and calls from the message function. Every export may be called from any
+ * thread. The library serves one call at a time: calls from several threads wait for one
+ * another (while a message function runs, too). A generation is one sequence of calls,
+ * written in the order the calls are served: its records must come from one sequence of
+ * calls, one thread or threads that take turns in an order of the host's own.
+ * What a call left (Escrivex_UltimoRetorno and the exports after it) is kept per thread:
+ * a thread reads its own last call, whatever the other threads called since. The review's
+ * findings are the generation's, shared by all threads (see Escrivex_QuantidadeAchados).
  * A call made while another call is in progress on the same thread (from the message
  * function) is refused: -1, or false for a validator, after one message; nothing is
  * written or counted, and the call in progress goes on. Escrivex_NovoTexto,
- * Escrivex_LiberaTexto, Escrivex_DefineCaixaMensagem and Info_Versao may be called from
- * the message function. A message function must not wait for another thread that calls
- * the library: that thread waits for the call that shows the message.
+ * Escrivex_LiberaTexto, Escrivex_DefineCaixaMensagem, Info_Versao, the lists for hosts
+ * that bind at run time and the readings of what a call left and of the findings may be
+ * called from the message function (what the last call left is then the call in
+ * progress, not yet complete). A message function must not wait for another thread that
+ * calls the library: that thread waits for the call that shows the message.
  */
 
 /* ---- The generation ------------------------------------------------------------- */
@@ -130,6 +136,11 @@ ESCRIVEX_API int32_t ESCRIVEX_CALL Inicia_SPED(EscrivexTexto saida, EscrivexText
 
 /* Writes log.txt and closes the generation; nothing when none is open. */
 ESCRIVEX_API void ESCRIVEX_CALL Finaliza_SPED(void);
+
+/* Finaliza_SPED answering whether it closed: 0 when no generation is open any more
+ * (closed now, or none was open); -1 when the call was refused (made from the message
+ * function during another call), the generation staying open. */
+ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_Finaliza(void);
 
 /* The library's version number, the project's version as major * 100 + minor * 10 +
  * patch: 121 for 1.2.1. */
@@ -202,11 +213,12 @@ ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_NomeValidador(int32_t i);
 ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_ParametrosValidador(int32_t i);
 
 /*
- * What the last call of Inicia_SPED, Trata_SPED or a record export left: its result;
- * the error messages and the observations that it wrote to erro.txt, i counted from 0;
- * and the lines that it appended to the bookkeeping file, each followed by CR LF (their
- * length in bytes goes to `tamanho` when it is not null). Windows-1252 texts, valid
- * until the next of those calls; a null text when i is out of range.
+ * What the calling thread's last call of Inicia_SPED, Trata_SPED or a record export
+ * left: its result; the error messages and the observations that it wrote to erro.txt,
+ * i counted from 0; and the lines that it appended to the bookkeeping file, each followed
+ * by CR LF (their length in bytes goes to `tamanho` when it is not null). Windows-1252
+ * texts, valid until the same thread's next of those calls, or its end; a null text when
+ * i is out of range. A thread that made none of those calls reads 0, none and no lines.
  */
 ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_UltimoRetorno(void);
 ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_QuantidadeErros(void);
@@ -223,8 +235,9 @@ ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_UltimasLinhas(int32_t *tamanho);
  * that line's record code, the fields involved, the other lines involved (their numbers,
  * separated by blanks) and the message. Complete and in line order once 9999 is written;
  * the last generation's until the next one starts, Finaliza_SPED included. Windows-1252
- * texts, valid until the next call of Inicia_SPED, Trata_SPED or a record export; out of
- * range, a null text and -1.
+ * texts, valid until the next call of Inicia_SPED, Trata_SPED or a record export from any
+ * thread: a thread reads them while no other thread makes those calls; out of range, a
+ * null text and -1.
  */
 ESCRIVEX_API int32_t ESCRIVEX_CALL Escrivex_QuantidadeAchados(void);
 ESCRIVEX_API const char *ESCRIVEX_CALL Escrivex_AchadoRegra(int32_t i);

@@ -36,7 +36,8 @@ std::string linha_de_total(Chamada &ch, std::string_view codigo, int64_t quantid
     ch.normaliza_campo(2);
     std::string linha = "|9900|";
     linha.append(ch.campo(1)).append(ch.campo(2));
-    esvazia_listas();
+    // (a total never overflows its field: nothing of this normalisation is the call's)
+    chamada_em_curso().observacoes.clear();
     return linha;
 }
 
@@ -45,14 +46,9 @@ std::string linha_de_total(Chamada &ch, std::string_view codigo, int64_t quantid
 // The lines reach the file in one write, all or none: a call that fails leaves the file
 // and the counts as they were, and may be made again.
 int32_t executa_9900(Chamada &ch) {
-    Geracao &g = geracao();
-    EntradaRegistro &propria = ch.entrada();
-    if (propria.Quantidade > 0) ch.erro(kUnico9900);
-    if (!g.ListaErros.empty()) {
-        monta_rastro(ch);
-        GravaErros(g.ListaErros);
-        ++propria.Erros;
-        return -1;
+    if (ch.entrada().Quantidade > 0) {
+        ch.erro(kUnico9900);
+        return conclui(ch);
     }
     std::vector<std::string> linhas;
     for (const Reg r : kOrdemDoArquivo) {
@@ -64,14 +60,11 @@ int32_t executa_9900(Chamada &ch) {
     linhas.push_back("|9900|9900|" + std::to_string(escritas) + "|");
     linhas.push_back("|9900|9990|1|");
     linhas.push_back("|9900|9999|1|");
-    if (!acrescenta_linhas(linhas, Reg::R9900)) {
-        ch.erro(mensagem_de_falha_do_sped());
-        GravaErros(g.ListaErros);
-        ++propria.Erros;
-        return -1;
-    }
-    propria.Quantidade += static_cast<int32_t>(escritas - 1);
-    return 0;
+    // A failed write is reported without a trace, as erro.txt has always had it: the
+    // fields normalised last are a total's, not the call's (it takes none).
+    const bool escreveu = acrescenta_linhas(linhas, Reg::R9900);
+    if (!escreveu) ch.erro(mensagem_de_falha_do_sped());
+    return conclui(ch, static_cast<int32_t>(escritas - 1), escreveu ? Rastro::com : Rastro::sem);
 }
 
 // ---- 9999 -------------------------------------------------------------------------

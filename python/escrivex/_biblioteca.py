@@ -72,10 +72,23 @@ def bloco(dados):
     return buffer, ctypes.addressof(buffer) + _CABECALHO.size
 
 
+_esta_linha = threading.local()
+
+
 def chama(funcao, textos):
     """Calls an export with the texts `textos` (bytes or None)."""
     blocos = [bloco(t) for t in textos]
-    return funcao(*(endereco for _, endereco in blocos))
+    _esta_linha.chamadas = getattr(_esta_linha, "chamadas", 0) + 1
+    try:
+        return funcao(*(endereco for _, endereco in blocos))
+    finally:
+        _esta_linha.chamadas -= 1
+
+
+def dentro_de_chamada():
+    """Whether a call of the library is in progress on this thread: what is called now comes
+    from the message function, and the library refuses it."""
+    return getattr(_esta_linha, "chamadas", 0) > 0
 
 
 # ---- Messages -------------------------------------------------------------------------
@@ -152,9 +165,9 @@ _caixa = _CaixaMensagem(_recebe_mensagem)
 
 # ---- The library ----------------------------------------------------------------------
 
-# The library serves one call at a time, but what a call left is read with more calls:
-# the package makes a call and its reading, or the reading of the findings, one step
-# under this lock, so that another thread's call cannot come in between.
+# The library serves one call at a time and keeps what a call left for the thread that
+# made it; the package makes a call and its reading, or the reading of the findings, one
+# step under this lock all the same, so that its own threads see the calls in that order.
 trava = threading.RLock()
 
 
@@ -200,6 +213,7 @@ class Biblioteca:
                 ("Escrivex_DefineCaixaMensagem", None, (_CaixaMensagem,)),
                 ("Inicia_SPED", i32, (texto, texto)),
                 ("Finaliza_SPED", None, ()),
+                ("Escrivex_Finaliza", i32, ()),
                 ("Trata_SPED", None, (texto,)),
                 ("Info_Versao", i32, ()),
             ]:

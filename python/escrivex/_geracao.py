@@ -1,6 +1,7 @@
 """A generation, and one method per record export made from the library's own list."""
 import inspect
 import os
+import warnings
 from dataclasses import dataclass
 
 from . import _biblioteca
@@ -54,6 +55,16 @@ def _resultado(biblioteca, retorno):
     return Resultado(retorno == 0, erros, observacoes, linhas)
 
 
+def _recusada(funcao, textos):
+    """Makes the call when it comes from the message function, which the library refuses
+    (with its message): what the last call left is then the call in progress, not this
+    one. False, without calling, otherwise."""
+    if not _biblioteca.dentro_de_chamada():
+        return False
+    _biblioteca.chama(funcao, textos)
+    return True
+
+
 _SEM_MENSAGENS = object()
 
 
@@ -68,7 +79,8 @@ class Geracao(Registros):
     Every record export is a method of its name, taking the layout's field names as
     keywords; `mensagens`, when given, receives the library's messages while the
     generation is open. `inicio` holds the notices of the start (earlier files replaced).
-    `achados` holds the findings of the review across records.
+    `achados` holds the findings of the review across records. A generation dropped
+    without being closed is closed when it is collected, with a ResourceWarning.
     """
 
     def __init__(self, saida, tabelas, *, mensagens=_SEM_MENSAGENS):
@@ -76,6 +88,7 @@ class Geracao(Registros):
         self._aberta = False
         self._achados = ()
         self._mensagens_anteriores = _SEM_MENSAGENS
+        self._saida = saida
         pastas = os.fsencode(saida), os.fsencode(tabelas)
         if mensagens is not _SEM_MENSAGENS:
             self._mensagens_anteriores = _biblioteca.define_mensagens(mensagens)
@@ -117,16 +130,32 @@ class Geracao(Registros):
         return _achados(self._biblioteca)
 
     def fecha(self):
-        """Closes the generation (log.txt is written); nothing when it is already closed."""
+        """Closes the generation (log.txt is written); nothing when it is already closed.
+        True when it is closed; False when the library refused to close it (called from the
+        message function during another call): it stays open, to be closed later."""
         if not self._aberta:
-            return
-        self._aberta = False
-        try:
-            with _biblioteca.trava:
-                self._biblioteca.Finaliza_SPED()
+            return True
+        with _biblioteca.trava:
+            if _biblioteca.chama(self._biblioteca.Escrivex_Finaliza, []) != 0:
+                return False
+            self._aberta = False
+            try:
                 self._achados = _achados(self._biblioteca)
-        finally:
-            self._encerra()
+            finally:
+                self._encerra()
+        return True
+
+    def __del__(self):
+        # Left open, the generation would keep log.txt unwritten and every later one from
+        # opening: it is closed here, with a warning, as a file left open is.
+        try:
+            if not getattr(self, "_aberta", False):
+                return
+            warnings.warn(f"geração descartada sem ser fechada: fechada agora ({self._saida})", ResourceWarning,
+                          stacklevel=2)
+            self.fecha()
+        except Exception:
+            _biblioteca.log.exception("a geração descartada não pôde ser fechada")
 
     def _encerra(self, pastas=()):
         _biblioteca.define_pastas(*pastas)
@@ -146,8 +175,11 @@ class Geracao(Registros):
     def Trata_SPED(self, linha):
         """Appends a line of the host's own to the bookkeeping file, unchecked and uncounted."""
         self._exige_aberta()
+        textos = [para_texto(linha, "linha")]
         with _biblioteca.trava:
-            _biblioteca.chama(self._biblioteca.Trata_SPED, [para_texto(linha, "linha")])
+            if _recusada(self._biblioteca.Trata_SPED, textos):
+                return Resultado(False)
+            _biblioteca.chama(self._biblioteca.Trata_SPED, textos)
             _, erros, observacoes, linhas = self._biblioteca.ultima_chamada()
         # The export answers nothing: the line was written when it is among the call's lines.
         return Resultado(bool(linhas), erros, observacoes, linhas)
@@ -161,8 +193,9 @@ class Geracao(Registros):
         # Every value is converted before the call: a value refused leaves nothing half done.
         textos = [para_texto(v, p.nome, p.decimais, p.largura) for v, p in zip(valores, exportacao.parametros)]
         with _biblioteca.trava:
-            retorno = _biblioteca.chama(exportacao.funcao, textos)
-            return _resultado(self._biblioteca, retorno)
+            if _recusada(exportacao.funcao, textos):
+                return Resultado(False)
+            return _resultado(self._biblioteca, _biblioteca.chama(exportacao.funcao, textos))
 
 
 _metodos = set()

@@ -1,4 +1,5 @@
 """Calls through the package: results, arguments, the generation's life, validators."""
+import gc
 import inspect
 
 import pytest
@@ -91,6 +92,18 @@ def test_fecha_mesmo_quando_o_bloco_levanta(saida):
     assert (saida / "log.txt").exists()
     with escrivex.Geracao(saida, TABELAS):
         pass
+
+
+def test_geracao_descartada_e_fechada_com_aviso(saida, tmp_path):
+    g = escrivex.Geracao(saida, TABELAS)
+    assert g.Registro0001("0")
+    with pytest.warns(ResourceWarning, match="geração descartada sem ser fechada"):
+        del g
+        gc.collect()
+    assert (saida / "log.txt").exists()
+    # The library has no generation open: the next one opens.
+    with escrivex.Geracao(tmp_path, TABELAS) as g:
+        assert g.Registro0001("0")
 
 
 def test_inicio_que_falha_levanta_com_a_mensagem_da_biblioteca(tmp_path, saida):

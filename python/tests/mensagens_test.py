@@ -101,3 +101,31 @@ def test_uma_funcao_que_levanta_nao_atravessa_a_biblioteca(caplog, saida):
             escrivex.Geracao(saida, saida)
     assert [r.getMessage() for r in caplog.records] == ["a função de mensagens falhou"] * 2
     assert all(r.exc_info[0] is RuntimeError for r in caplog.records)
+
+
+def test_chamadas_feitas_da_funcao_de_mensagens_sao_recusadas(tmp_path):
+    """The library refuses calls made from the message function during another call: a
+    record refused reports nothing of the call in progress, and a generation whose closing
+    was refused stays open, closed afterwards."""
+    pasta = tmp_path / "saída"
+    pasta.mkdir()
+    de_dentro = {}
+
+    def mensagem(texto):
+        # The message of erro.txt comes once the call in progress holds its error.
+        if texto.endswith("erro.txt") and not de_dentro:
+            de_dentro["registro"] = g.Registro0001("0")
+            de_dentro["linha"] = g.Trata_SPED("|X|")
+            de_dentro["fechou"] = g.fecha()
+            de_dentro["aberta"] = g.aberta
+
+    with escrivex.Geracao(pasta, TABELAS, mensagens=mensagem) as g:
+        pasta.rmdir()
+        r = g.Registro0001("0")
+        assert r.erros == (f"Erro ao tentar escrever no arquivo {pasta}/Tributal.txt",)
+    assert de_dentro == {"registro": escrivex.Resultado(False), "linha": escrivex.Resultado(False),
+                         "fechou": False, "aberta": True}
+    assert not g.aberta
+    pasta.mkdir()
+    with escrivex.Geracao(pasta, TABELAS) as g:
+        assert g.Registro0001("0")

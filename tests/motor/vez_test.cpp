@@ -75,6 +75,8 @@ std::vector<Chamada> chamadas_de_volta(const Texto &valor, const Pasta &saida, c
              ::Finaliza_SPED();
              return -1;
          }},
+        // The refusal answered, so that a host may keep the generation open on its side.
+        {"Escrivex_Finaliza", [] { return Escrivex_Finaliza(); }},
     };
 }
 
@@ -148,6 +150,11 @@ TEST_F(Reentrada, textos_e_caixa_podem_ser_tratados_de_dentro_da_caixa) {
         Escrivex_LiberaTexto(t);
         Escrivex_DefineCaixaMensagem(caixa_que_chama_de_volta);
         EXPECT_EQ(Info_Versao(), 121);
+        // What the last call left is read too: the call in progress, not yet complete.
+        EXPECT_EQ(Escrivex_UltimoRetorno(), 0);
+        int32_t tamanho = -1;
+        EXPECT_STREQ(Escrivex_UltimasLinhas(&tamanho), "");
+        EXPECT_EQ(tamanho, 0);
     };
     EXPECT_EQ(Registro0001(Texto("1")), -1);
     EXPECT_EQ(mensagens, std::vector<std::string>{std::string(kMensagemSemGeracao)});
