@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "leiaute.hpp"
-#include "rascunho.hpp"
+#include "leitura.hpp"
 
 namespace escrivex::cli {
 

@@ -9,7 +9,7 @@
 
 #include "biblioteca.hpp"
 #include "progresso.hpp"
-#include "rascunho.hpp"
+#include "leitura.hpp"
 #include "relatorio.hpp"
 
 namespace escrivex::cli {

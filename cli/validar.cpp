@@ -80,9 +80,9 @@ struct NaoGravadas {
     }
 };
 
-class Validador {
+class Reprodutor {
 public:
-    Validador(Sessao &sessao, Relatorio &relatorio, const Opcoes &opcoes, Leitor &entrada)
+    Reprodutor(Sessao &sessao, Relatorio &relatorio, const Opcoes &opcoes, Leitor &entrada)
         : s_(sessao), r_(relatorio), e_(entrada), estrutura_(le_abertura(entrada), opcoes.estrutura), resumos_(relatorio) {
         r_.leiaute = estrutura_.leiaute().versao();
         r_.estrutura = opcoes.estrutura;
@@ -118,7 +118,7 @@ private:
     std::vector<Linha9900> linhas_9900_;
 };
 
-void Validador::processa(const Linha &l) {
+void Reprodutor::processa(const Linha &l) {
     estrutura_.processa(l);
     achados_de_estrutura();
     const int indice_do_tipo = l.codigo.empty() ? 0 : IdxOfReg(l.codigo);
@@ -135,13 +135,13 @@ void Validador::processa(const Linha &l) {
     reproduz(l, indice_do_tipo, ordem);
 }
 
-void Validador::nao_passada(const Linha &l, int ordem, TipoAchado tipo, std::string motivo) {
+void Reprodutor::nao_passada(const Linha &l, int ordem, TipoAchado tipo, std::string motivo) {
     if (ordem >= 0) ++r_.blocos[indice(ordem)].nao_passadas;
     nao_gravadas_.conta(l.codigo, ordem);
     r_.acrescenta(l.numero, l.codigo, tipo, {std::move(motivo)});
 }
 
-void Validador::reproduz(const Linha &l, int indice_do_tipo, int ordem) {
+void Reprodutor::reproduz(const Linha &l, int indice_do_tipo, int ordem) {
     // A line of an older layout, in its own shape, goes to the record function in today's
     // shape, field by field by name.
     const RegistroLeiaute *proprio = estrutura_.leiaute().busca(l.codigo);
@@ -161,7 +161,7 @@ void Validador::reproduz(const Linha &l, int indice_do_tipo, int ordem) {
 
 // A closing record of the file: the library writes its own at the same place, and the
 // two figures are set side by side.
-void Validador::reproduz_fechamento(const Linha &l, int ordem) {
+void Reprodutor::reproduz_fechamento(const Linha &l, int ordem) {
     const Registro &r = entrada_unica(l.codigo);
     const Resultado res = chama(l, r, std::span<const std::string_view>{}, true);
     if (!res.gravada) return nao_gravadas_.conta(l.codigo, ordem);
@@ -183,13 +183,13 @@ void Validador::reproduz_fechamento(const Linha &l, int ordem) {
 
 // The library's 9900 writes every total at once: it runs at the first 9900 line of the
 // file, and each line of the file is set against its figures at the end.
-void Validador::trata_9900(const Linha &l) {
+void Reprodutor::trata_9900(const Linha &l) {
     if (!chamou_9900_) chama_9900(l.numero);
     nao_gravadas_.conta("9900", ordem_do_bloco('9'));
     linhas_9900_.push_back({l.numero, l.campos});
 }
 
-void Validador::chama_9900(std::int64_t linha) {
+void Reprodutor::chama_9900(std::int64_t linha) {
     chamou_9900_ = true;
     const Registro &r = entrada_unica("9900");
     ResumoRegistro &g = r_.registros["9900"];
@@ -208,7 +208,7 @@ void Validador::chama_9900(std::int64_t linha) {
     nao_gravadas_.conta("9900", ordem_do_bloco('9'), -escritas);
 }
 
-void Validador::confere_9900() {
+void Reprodutor::confere_9900() {
     std::map<std::string, std::int64_t> vistos;  // type -> line of the file that totals it
     for (const Linha9900 &l : linhas_9900_) {
         Conferencia c;
@@ -245,7 +245,7 @@ void Validador::confere_9900() {
     for (auto &[tipo, c] : ausentes) r_.conferencias.push_back(std::move(c));
 }
 
-Resultado Validador::chama(const Linha &l, const Registro &r, std::span<const std::string_view> argumentos,
+Resultado Reprodutor::chama(const Linha &l, const Registro &r, std::span<const std::string_view> argumentos,
                            bool com_linhas, int indice_do_tipo) {
     ResumoRegistro &g = resumos_(l.codigo, indice_do_tipo);
     ++g.passadas;
@@ -260,20 +260,20 @@ Resultado Validador::chama(const Linha &l, const Registro &r, std::span<const st
 
 // A value longer than the record writes is written cut: the file replayed is then not the
 // file checked, which is a finding of the file, not a remark.
-void Validador::valores_cortados(const Linha &l, const Resultado &res) {
+void Reprodutor::valores_cortados(const Linha &l, const Resultado &res) {
     for (const std::string &o : res.mensagens.observacoes)
         if (o.find(kValorCortado) != std::string::npos)
             r_.acrescenta(l.numero, l.codigo, TipoAchado::Formato,
                           {"valor mais longo que o permitido, gravado cortado na reprodução: " + mensagem_legivel(o)});
 }
 
-void Validador::achados_de_estrutura() {
+void Reprodutor::achados_de_estrutura() {
     for (AchadoEstrutura &a : estrutura_.retira_achados())
         r_.acrescenta(a.linha, std::move(a.registro), TipoAchado::Estrutura, {std::move(a.mensagem)}, nome(a.regra));
 }
 
 // The file ends with 9999: the signatures appended after it are verified, not replayed.
-void Validador::depois_do_fim() {
+void Reprodutor::depois_do_fim() {
     const auto depois = static_cast<std::int64_t>(e_.lidas()) + 1;
     const std::uint64_t estranhos = e_.depois_do_fim().estranhos();
     if (estranhos > 0)
@@ -288,7 +288,7 @@ void Validador::depois_do_fim() {
                           nome(Aspecto::Assinatura));
 }
 
-void Validador::encerra() {
+void Reprodutor::encerra() {
     estrutura_.encerra(static_cast<std::int64_t>(e_.lidas()));
     achados_de_estrutura();
     depois_do_fim();
@@ -316,7 +316,7 @@ int executa_validar(const Opcoes &opcoes, std::ostream &saida, std::ostream &err
     sessao.define_conferencia(opcoes.conferencia);
     if (!inicia(sessao, destino, opcoes.tabelas, erros)) return kErroDeUso;
 
-    Relatorio r = percorre<Validador>(sessao, "validar", opcoes, *entrada, destino, opcoes.json ? &saida : nullptr);
+    Relatorio r = percorre<Reprodutor>(sessao, "validar", opcoes, *entrada, destino, opcoes.json ? &saida : nullptr);
     if (temporario) r.arquivos_gravados.clear();
     if (opcoes.json)
         escreve_json(r, saida);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "assinatura.hpp"
-#include "rascunho.hpp"
+#include "leitura.hpp"
 
 namespace escrivex::cli {
 

@@ -27,9 +27,9 @@ Chamada &chamada_atual() {
 
 // The host's texts for the span of one call: a reference counted on entry to each and
 // given back on exit (constants untouched), their characters written to `valores`.
-class Argumentos {
+class TextosDoHost {
 public:
-    Argumentos(const EscrivexTexto *textos, int n, std::string_view *valores)
+    TextosDoHost(const EscrivexTexto *textos, int n, std::string_view *valores)
         : textos_(textos), n_(std::clamp(n, 0, kMaxCampos)) {
         static_assert(kMaxCampos <= 64, "one bit per argument");
         for (int i = 0; i < n_; ++i) {
@@ -38,13 +38,13 @@ public:
             if (contado) contados_ |= uint64_t{1} << i;
         }
     }
-    ~Argumentos() {
+    ~TextosDoHost() {
         // Constants and null texts only, as most hosts pass, leave nothing to give back.
         for (uint64_t resto = contados_; resto != 0; resto &= resto - 1)
             devolve_texto(textos_[std::countr_zero(resto)]);
     }
-    Argumentos(const Argumentos &) = delete;
-    Argumentos &operator=(const Argumentos &) = delete;
+    TextosDoHost(const TextosDoHost &) = delete;
+    TextosDoHost &operator=(const TextosDoHost &) = delete;
     int tamanho() const { return n_; }
 
 private:
@@ -382,7 +382,7 @@ int32_t executa_com(Chamada &ch, const Registro &registro, int dados) {
 int32_t executa(const Registro &registro, const EscrivexTexto *argumentos, int n) {
     return protegido<int32_t>("Registro", registro.exportacao ? registro.exportacao : "", -1, [&]() -> int32_t {
         Chamada &ch = chamada_atual();
-        const Argumentos textos(argumentos, n, &ch.brutos[1]);
+        const TextosDoHost textos(argumentos, n, &ch.brutos[1]);
         return executa_com(ch, registro, textos.tamanho());
     });
 }

@@ -11,7 +11,7 @@
 
 #include "assinatura.hpp"
 #include "processo.hpp"
-#include "rascunho.hpp"
+#include "leitura.hpp"
 
 namespace escrivex::cli {
 namespace {

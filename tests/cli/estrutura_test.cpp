@@ -13,7 +13,7 @@
 #include "estrutura.hpp"
 #include "leiaute.hpp"
 #include "processo.hpp"
-#include "rascunho.hpp"
+#include "leitura.hpp"
 
 namespace escrivex::cli {
 namespace {

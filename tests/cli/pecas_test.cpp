@@ -15,7 +15,7 @@
 #include "estrutura.hpp"
 #include "execucao.hpp"
 #include "processo.hpp"
-#include "rascunho.hpp"
+#include "leitura.hpp"
 #include "relatorio.hpp"
 
 namespace escrivex::cli {

@@ -14,7 +14,7 @@
 
 #include "codificacao.hpp"
 #include "estrutura.hpp"
-#include "rascunho.hpp"
+#include "leitura.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "rascunho.hpp"
+#include "leitura.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -232,7 +232,7 @@ TEST_F(Moldura, geracao_minima_completa) {
     ASSERT_EQ(chama(R9999, {}), 0);
     ::Finaliza_SPED();
 
-    const std::string dir = ESCRIVEX_DIR_TESTES "/registros/dados/minimo/";
+    const std::string dir = ESCRIVEX_DIR_TESTES "/records/dados/minimo/";
     EXPECT_EQ(tributal(), le_arquivo(dir + "Tributal.txt"));
     EXPECT_EQ(erro(), le_arquivo(dir + "erro.txt"));
     EXPECT_EQ(log(), le_arquivo(dir + "log.txt"));
