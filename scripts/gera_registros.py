@@ -158,12 +158,14 @@ def parametros_de(linha, leiaute):
     return [f"EscrivexTexto {nome}" for _, nome, _, _ in parametros(linha, leiaute)]
 
 
-def quebra(itens, recuo, largura=100):
-    """Items joined by blanks into macro lines no wider than `largura`, each ending in '\\'."""
+def quebra(itens, recuo, largura=100, fim_de_linha=" \\"):
+    """Items joined by blanks into lines no wider than `largura`, each but the last ending in
+    `fim_de_linha` (a macro's continuation by default)."""
+    limite = largura - len(fim_de_linha)
     linhas, atual = [], recuo
     for item in itens:
-        if len(atual) + len(item) + 1 > largura - 2 and atual.strip():
-            linhas.append(atual.rstrip().ljust(largura - 2) + " \\")
+        if len(atual) + len(item) + 1 > limite and atual.strip():
+            linhas.append(atual.rstrip().ljust(limite) + fim_de_linha if fim_de_linha else atual.rstrip())
             atual = recuo
         atual += item + " "
     linhas.append(atual.rstrip())
@@ -194,21 +196,9 @@ def cabecalho_publico(mestra, leiaute):
             out.append(linha)
         else:
             out.append(inicio)
-            out.append(quebra_parametros(params))
+            out.append("\n".join(ligacoes.quebra_lista(params, "    ", "    ", ");")))
     out += ["#endif", "", "#endif", ""]
     return "\n".join(out)
-
-
-def quebra_parametros(params, largura=100):
-    linhas, atual = [], "    "
-    for i, p in enumerate(params):
-        item = p + (", " if i + 1 < len(params) else ");")
-        if len(atual) + len(item.rstrip()) > largura and atual.strip():
-            linhas.append(atual.rstrip())
-            atual = "    "
-        atual += item
-    linhas.append(atual.rstrip())
-    return "\n".join(linhas)
 
 
 def le_opcionais():
@@ -344,13 +334,13 @@ def tabela_de_parametros(mestra, leiaute):
         if not itens:
             continue
         out.append(f"inline constexpr Parametro k{l['exportacao']}[] = {{")
-        out.append(quebra_itens(itens, "    "))
+        out.append(quebra(itens, "    ", fim_de_linha=""))
         out.append("};")
     out += ["}  // namespace detalhe", "",
             "inline constexpr Exportacao kExportacoes[] = {"]
-    out.append(quebra_itens(
+    out.append(quebra(
         [f"{{\"{l['exportacao']}\", " + (f"detalhe::k{l['exportacao']}" if l["parametros"] else "{}") + "},"
-         for l in exportadas], "    "))
+         for l in exportadas], "    ", fim_de_linha=""))
     out += ["};", "", "}  // namespace escrivex::parametros", ""]
     return "\n".join(out)
 
@@ -360,18 +350,6 @@ def registros_das_ligacoes(mestra, leiaute):
     "Registro", code, block's title, parameters)."""
     return [(l["exportacao"], l["codigo"], NOMES_DOS_BLOCOS[l["codigo"][0]], parametros(l, leiaute))
             for l in em_ordem_de_arquivo(mestra) if l["exportacao"]]
-
-
-def quebra_itens(itens, recuo, largura=100):
-    """Items joined by blanks into lines no wider than `largura`."""
-    linhas, atual = [], recuo
-    for item in itens:
-        if len(atual) + len(item) + 1 > largura and atual.strip():
-            linhas.append(atual.rstrip())
-            atual = recuo
-        atual += item + " "
-    linhas.append(atual.rstrip())
-    return "\n".join(linhas)
 
 
 def confere_leiaute(pasta):

@@ -170,8 +170,10 @@ def _palavras(texto, largura, recuo=""):
     return linhas
 
 
-def _lista(itens, inicio, recuo, fim, largura=100):
+def quebra_lista(itens, inicio, recuo, fim, largura=100):
     """`inicio` + the items joined by ", " + `fim`, broken into lines after `recuo`."""
+    if not itens:
+        return [inicio + fim]
     linhas, atual = [], inicio
     for i, item in enumerate(itens):
         pedaco = item + (", " if i + 1 < len(itens) else fim)
@@ -456,7 +458,7 @@ def _declaracao_csharp(nome, retorno, parametros):
     if len(linha) <= 100:
         out.append(linha)
     elif all(t != "EscrivexTexto" or nome in _TEXTO_CRU for t, _ in parametros):
-        out += _lista(params, inicio, "        ", ");")
+        out += quebra_lista(params, inicio, "        ", ");")
     else:
         # One text parameter a line: the marshalling attribute is long.
         out.append(inicio)
@@ -723,7 +725,7 @@ def stub_registros(interface):
     out = _STUB_REGISTROS.format(carimbo=CARIMBO, aliases=aliases).splitlines()
     for nome, codigo, _, parametros in interface.registros:
         params = [f"{p}: {nomes[id(modulo.anotacao(p, d))]}" for _, p, d, _ in parametros]
-        out += _lista(["self"] + params, f"    def Registro{nome}(", "        ", ") -> Resultado:")
+        out += quebra_lista(["self"] + params, f"    def Registro{nome}(", "        ", ") -> Resultado:")
         campos = []
         for campo, p, d, w in parametros:
             extra = [f"field {campo}"]
@@ -754,7 +756,7 @@ def stub_validadores(interface, funcoes_validadoras):
     assinaturas += [(f.nome, f.parametros) for f in funcoes_validadoras]
     for nome, parametros in assinaturas:
         params = [f"{p}: Valor" for _, p in parametros] + ["/"]
-        out += _lista(params, f"def {nome}(", "    ", ") -> bool:")
+        out += quebra_lista(params, f"def {nome}(", "    ", ") -> bool:")
         doc = f"Whether the library's validator {nome} accepts the value."
         if nome in interface.das_tabelas:
             doc += (" It looks the code up in a reference table of the open generation: called outside one,"

@@ -15,6 +15,9 @@ import re
 import sys
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from ligacoes import quebra_lista  # noqa: E402  (the generator's one way of breaking a list)
+
 _TOKEN = re.compile(r"""
     (?P<espaco>\s+|/\*.*?\*/|//[^\n]*)
   | (?P<texto>"(?:[^"\\\n]|\\.)*")
@@ -136,26 +139,12 @@ def _csharp(valor):
     return f'"{saida}"'
 
 
-def _quebra(inicio, itens, fim, recuo, largura=100):
-    if not itens:
-        return [inicio + fim]
-    linhas, atual = [], inicio
-    for k, item in enumerate(itens):
-        pedaco = item + (", " if k + 1 < len(itens) else fim)
-        if len(atual) + len(pedaco.rstrip()) > largura and atual.strip():
-            linhas.append(atual.rstrip())
-            atual = recuo
-        atual += pedaco
-    linhas.append(atual.rstrip())
-    return linhas
-
-
 def pascal(lista, fonte):
     out = [f"// Written by scripts/mes_exemplo.py from {fonte}: the calls of its month.",
            "// T(valor) makes a text that Confere releases after the call."]
     for codigo, exportacao, valores in lista:
         if valores:
-            out += _quebra(f"Confere('{codigo}', {exportacao}(", [f"T({_pascal(v)})" for v in valores], "));", "  ")
+            out += quebra_lista([f"T({_pascal(v)})" for v in valores], f"Confere('{codigo}', {exportacao}(", "  ", "));")
         else:
             out.append(f"Confere('{codigo}', {exportacao});")
     return "\n".join(out) + "\n"
@@ -168,8 +157,8 @@ def csharp(lista, fonte):
            "    static void Mes()",
            "    {"]
     for codigo, exportacao, valores in lista:
-        out += _quebra(f"        Confere(\"{codigo}\", Escrivex.{exportacao}(", [_csharp(v) for v in valores], "));",
-                       "            ")
+        out += quebra_lista([_csharp(v) for v in valores], f"        Confere(\"{codigo}\", Escrivex.{exportacao}(",
+                            "            ", "));")
     out += ["    }", "}"]
     return "\n".join(out) + "\n"
 
