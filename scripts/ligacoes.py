@@ -683,9 +683,9 @@ def classe_csharp(interface):
 def _registros_python():
     """python/escrivex/_registros.py, read as it is: its aliases and its rule of types are
     those of the stubs."""
-    especificacao = importlib.util.spec_from_file_location("_registros", RAIZ / "python/escrivex/_registros.py")
-    modulo = importlib.util.module_from_spec(especificacao)
-    especificacao.loader.exec_module(modulo)
+    origem = importlib.util.spec_from_file_location("_registros", RAIZ / "python/escrivex/_registros.py")
+    modulo = importlib.util.module_from_spec(origem)
+    origem.loader.exec_module(modulo)
     return modulo
 
 
