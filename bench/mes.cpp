@@ -133,11 +133,8 @@ public:
           cadastro_(cadastro),
           com_biblioteca_(com_biblioteca),
           estado_(std::stoi(cadastro.municipio.substr(0, 2))) {
-        for (int dia = 1; dia <= 31; ++dia) {
-            char data[16];
-            std::snprintf(data, sizeof data, "%02d/03/2024", dia);
-            datas_[static_cast<std::size_t>(dia - 1)] = data;
-        }
+        for (int dia = 1; dia <= 31; ++dia)
+            datas_[static_cast<std::size_t>(dia - 1)] = (dia < 10 ? "0" : "") + std::to_string(dia) + "/03/2024";
     }
 
     Resultado escreve(const std::string &saida, const std::string &tabelas) {
