@@ -20,8 +20,14 @@ void *operator new(std::size_t n) {
     if (void *p = std::malloc(n != 0 ? n : 1)) return p;
     throw std::bad_alloc();
 }
+// The form that answers null instead of throwing (std::stable_sort asks memory so) must
+// come from the same malloc that the replaced deletes give back to.
+void *operator new(std::size_t n, const std::nothrow_t &) noexcept {
+    return sem_memoria ? nullptr : std::malloc(n != 0 ? n : 1);
+}
 void operator delete(void *p) noexcept { std::free(p); }
 void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+void operator delete(void *p, const std::nothrow_t &) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
 
 namespace escrivex::teste {

@@ -10,8 +10,9 @@ function(simbolos arquivo opcao saida)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "nm falhou em ${arquivo}: ${rc}")
   endif()
-  string(REGEX MATCHALL "[A-Za-z] [A-Za-z_0-9]+" linhas "${texto}")
-  list(TRANSFORM linhas REPLACE "^[A-Za-z] " "")
+  # The type letter stands between blanks: an address may end in a hex letter too.
+  string(REGEX MATCHALL " [A-Za-z] [A-Za-z_0-9]+" linhas "${texto}")
+  list(TRANSFORM linhas REPLACE "^ [A-Za-z] " "")
   set(${saida} ${linhas} PARENT_SCOPE)
 endfunction()
 
