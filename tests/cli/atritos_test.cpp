@@ -50,17 +50,25 @@ TEST(Atritos, ValorCortadoNaReproducaoEAchado) {
         << e.saida;
 }
 
+// A replay folder where the replay cannot be written: the report must not say it was.
+// A folder without write permission is one (not for root, who writes there anyway); a
+// folder where the bookkeeping file's name is taken by a folder is another, for anyone.
 TEST(Atritos, PastaDaReproducaoSemEscrita) {
-    if (::geteuid() == 0) GTEST_SKIP() << "como root, uma pasta sem permissão de escrita ainda se escreve";
     const PastaTemporaria pasta;
     const std::string mes = exemplo(pasta);
+    const auto confere = [&](const std::string &saida) {
+        const Execucao e = executa({"validar", "mes/Tributal.txt", "-s", saida, "-t", kExemplos + "/tables"},
+                                   pasta.caminho());
+        EXPECT_NE(e.codigo, 0) << saida;
+        EXPECT_EQ(e.saida.find("Reprodução gravada em"), std::string::npos) << e.saida;
+    };
+    fs::create_directories(pasta.caminho() + "/ocupada/Tributal.txt");
+    confere("ocupada");
+    if (::geteuid() == 0) GTEST_SKIP() << "como root, uma pasta sem permissão de escrita ainda se escreve";
     fs::create_directory(pasta.caminho() + "/fechada");
     fs::permissions(pasta.caminho() + "/fechada", fs::perms::owner_read | fs::perms::owner_exec);
-    const Execucao e = executa({"validar", "mes/Tributal.txt", "-s", "fechada", "-t", kExemplos + "/tables"},
-                               pasta.caminho());
+    confere("fechada");
     fs::permissions(pasta.caminho() + "/fechada", fs::perms::owner_all);
-    EXPECT_NE(e.codigo, 0);
-    EXPECT_EQ(e.saida.find("Reprodução gravada em"), std::string::npos) << e.saida;
 }
 
 // Many lines with one message: the first ones listed, the others counted; all with --todos.
