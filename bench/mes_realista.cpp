@@ -550,8 +550,11 @@ void mede_ferramenta(const Opcoes &o, const Bancada &bancada, const fs::path &ta
         if (!o.mantem) fs::remove_all(pasta);
     }
     std::printf("\nMetas da ferramenta\n");
-    const auto &[n_maior, maior] = *std::max_element(medidas.begin(), medidas.end(),
-                                                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    // (a pair, not a structured binding: clang 14 cannot capture those in a lambda)
+    const auto &maior_medida = *std::max_element(medidas.begin(), medidas.end(),
+                                                 [](const auto &a, const auto &b) { return a.first < b.first; });
+    const auto n_maior = maior_medida.first;
+    const auto &maior = maior_medida.second;
     // Memory is set against the smallest month of 100,000 lines or more, else the smallest.
     auto base = std::min_element(medidas.begin(), medidas.end(), [](const auto &a, const auto &b) {
         return (a.first >= 100000) != (b.first >= 100000) ? a.first >= 100000 : a.first < b.first;
