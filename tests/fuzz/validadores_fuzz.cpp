@@ -343,6 +343,7 @@ bool cpf(Texto v) {
 
 bool cep(Texto v) {
     const Texto oito = inicio(v, 8);
+    if (oito == "00000000") return true;  // held by files the tax authority accepted
     if (aparado(oito).empty() || aparado(oito) == "|") return false;
     const auto p = numero(inicio(oito, 3)), n = numero(oito);
     if (!p || !n || *n <= 1000000) return false;
@@ -366,16 +367,31 @@ struct Tabela {
     std::size_t largura;
     bool apara;
     bool primeiros;  // the first `largura` characters are looked up (NCM)
+    bool zero_a_esquerda = false;  // "01058" is the country "1058"
+    Texto aceito = {};             // a value outside the table that passes (NCM "00000000")
 };
+
+// "01058" as "1058": one digit more than the width, led by zero, all digits.
+bool com_zero_a_esquerda(const Tabela &t, Texto v) {
+    return t.zero_a_esquerda && v.size() == t.largura + 1 && v.front() == '0' &&
+           std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 std::string entrada;
 
 bool consulta(const Tabela &t, Texto v) {
     Texto procurado = v;
-    if (t.primeiros)
+    const bool barra = !v.empty() && v.back() == '|';
+    const Texto sem_barra = barra ? v.substr(0, v.size() - 1) : v;
+    if (t.primeiros) {
         procurado = inicio(v, t.largura);
-    else if (!v.empty() && (v.back() == '|' || v.size() > t.largura))
+        if (!t.aceito.empty() && procurado == t.aceito) return true;
+    } else if (com_zero_a_esquerda(t, sem_barra)) {
+        procurado = sem_barra;
+        while (procurado.size() > 1 && procurado.front() == '0') procurado.remove_prefix(1);
+    } else if (barra || v.size() > t.largura) {
         procurado = v.substr(0, v.size() - 1);
+    }
     static std::map<std::string, std::string> lidas;
     std::string &conteudo = lidas[t.arquivo];
     if (conteudo.empty()) {
@@ -414,8 +430,8 @@ bool le(const std::string &nome, Texto v) {
     if (nome == "vCEP") return cep(v);
     if (nome == "vUF") return uf(v);
     if (nome == "vCOD_CFOP") return consulta({"cfop.res", 4, false, false}, v);
-    if (nome == "vCOD_NCM") return consulta({"ncm.res", 8, false, true}, v);
-    if (nome == "vCOD_PAIS") return consulta({"pais.res", 4, true, false}, v);
+    if (nome == "vCOD_NCM") return consulta({"ncm.res", 8, false, true, false, "00000000"}, v);
+    if (nome == "vCOD_PAIS") return consulta({"pais.res", 4, true, false, true}, v);
     if (nome == "vCod_Municipio") return consulta({"municipio.res", 7, false, false}, v);
     const auto m = membros().find(nome);
     if (m == membros().end()) falha("sem leitura própria de " + nome);
