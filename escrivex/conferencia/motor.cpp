@@ -293,9 +293,9 @@ std::string campo_citado(std::string_view nome, std::string_view valor) {
 
 std::optional<int64_t> decimal(std::string_view t, int casas) {
     // The usual number: digits, a comma and no more places than asked, short enough not
-    // to overflow.
+    // to overflow once scaled to its places (fewer than 19 digits in all).
     static constexpr int64_t kEscalas[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-    if (!t.empty() && t.size() <= 18 && casas >= 0 && casas <= 6) {
+    if (!t.empty() && casas >= 0 && casas <= 6 && t.size() + static_cast<std::size_t>(casas) <= 18) {
         const char *p = t.data();
         const char *const fim = p + t.size();
         int64_t v = 0;
